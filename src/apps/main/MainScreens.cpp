@@ -1,0 +1,22 @@
+#include "MainScreens.h"
+
+#include "screens/links/TFAbout.h"
+#include "screens/links/TFSiteInform.h"
+#include "shell/TFMain.h"
+
+namespace {
+
+template <typename T>
+ScreenFactory factoryOf()
+{
+    return {QString::fromLatin1(T::staticMetaObject.className()),
+            [](ScreenContext &ctx, QWidget *owner) -> Screen * { return new T(ctx, owner); }};
+}
+
+} // namespace
+
+void registerMainScreens(TFMain &window)
+{
+    window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
+    window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
+}

@@ -1,0 +1,36 @@
+#include "MainScreens.h"
+
+#include "core/Clock.h"
+#include "core/Config.h"
+#include "core/Global.h"
+#include "shell/Platform.h"
+#include "shell/SingleInstanceGuard.h"
+#include "shell/TFMain.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("BrokerMain"));
+    QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+
+    SingleInstanceGuard guard(SingleInstanceGuard::defaultKey(QStringLiteral("BrokerMain")));
+    if (!guard.claim())
+        return 0; // the running instance has been brought forward
+
+    C_Global global;
+    QtMessages messages;
+    QtDesktop desktop;
+    SystemClock clock;
+
+    TFMain window(global, QStringLiteral("BrokerMain"), messages, desktop, clock, Config::defaultPath());
+    QObject::connect(&guard, &SingleInstanceGuard::raiseRequested, &window, &TFMain::raiseFromSecondStart);
+    registerMainScreens(window);
+
+    if (!window.start())
+        return 1;
+    window.show();
+    return app.exec();
+}

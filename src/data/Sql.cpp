@@ -1,0 +1,56 @@
+#include "Sql.h"
+
+#include <QRegularExpression>
+
+namespace Sql {
+
+QString lines(const QStringList &parts)
+{
+    return parts.join(QLatin1Char('\n'));
+}
+
+QStringList parameterNames(const QString &statement)
+{
+    QStringList names;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement.at(i);
+        if (c == QLatin1Char('\'')) {
+            inQuote = !inQuote;
+            continue;
+        }
+        if (inQuote || c != QLatin1Char(':'))
+            continue;
+        qsizetype j = i + 1;
+        while (j < statement.size()
+               && (statement.at(j).isLetterOrNumber() || statement.at(j) == QLatin1Char('_')))
+            ++j;
+        if (j > i + 1) {
+            const QString name = statement.mid(i + 1, j - i - 1);
+            if (!names.contains(name))
+                names.append(name);
+        }
+        i = j - 1;
+    }
+    return names;
+}
+
+QVariantMap normalised(const QVariantMap &values)
+{
+    QVariantMap out;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        out.insert(it.key().toUpper(), it.value());
+    return out;
+}
+
+bool prepareAndBind(QSqlQuery &query, const QString &statement, const QVariantMap &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    const QVariantMap upper = normalised(values);
+    for (const QString &name : parameterNames(statement))
+        query.bindValue(QLatin1Char(':') + name, upper.value(name.toUpper()));
+    return true;
+}
+
+} // namespace Sql

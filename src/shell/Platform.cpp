@@ -1,0 +1,33 @@
+#include "Platform.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+
+void QtMessages::show(MessageKind kind, const QString &text, QWidget *parent)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == MessageKind::Warning)
+        icon = QMessageBox::Warning;
+    else if (kind == MessageKind::Error)
+        icon = QMessageBox::Critical;
+    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtMessages::confirm(const QString &text, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDesktop::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+bool QtDesktop::startProgram(const QString &program)
+{
+    return QProcess::startDetached(program, {});
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// Side effects a screen causes outside itself go through these, so tests can record them and
+// answer questions without a modal box ever blocking.
+
+enum class MessageKind { Information, Warning, Error };
+
+class IMessages
+{
+public:
+    virtual ~IMessages() = default;
+    // Modal box with one OK button.
+    virtual void show(MessageKind kind, const QString &text, QWidget *parent = nullptr) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool confirm(const QString &text, QWidget *parent = nullptr) = 0;
+
+    void information(const QString &t, QWidget *p = nullptr) { show(MessageKind::Information, t, p); }
+    void warning(const QString &t, QWidget *p = nullptr) { show(MessageKind::Warning, t, p); }
+    void error(const QString &t, QWidget *p = nullptr) { show(MessageKind::Error, t, p); }
+};
+
+class IDesktop
+{
+public:
+    virtual ~IDesktop() = default;
+    // Opens an address with the desktop's default handler; failures are the desktop's business.
+    virtual void openUrl(const QUrl &url) = 0;
+    // Starts another program; true when it started.
+    virtual bool startProgram(const QString &program) = 0;
+};
+
+// Qt implementations used by the programs.
+class QtMessages final : public IMessages
+{
+public:
+    void show(MessageKind kind, const QString &text, QWidget *parent) override;
+    bool confirm(const QString &text, QWidget *parent) override;
+};
+
+class QtDesktop final : public IDesktop
+{
+public:
+    void openUrl(const QUrl &url) override;
+    bool startProgram(const QString &program) override;
+};

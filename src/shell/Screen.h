@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ScreenContext.h"
+
+#include <QWidget>
+
+// Base of every embedded screen: frameless, filling its container, freed when closed.
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Screen(ScreenContext &ctx, QWidget *owner = nullptr);
+
+    // Hides, removes the border, puts the screen into `container`, fills it and shows it.
+    void embedIn(QWidget *container);
+
+protected:
+    ScreenContext &ctx() const { return m_ctx; }
+    // A base screen opened from the menu gives the menu bar back when it closes.
+    void closeEvent(QCloseEvent *event) override;
+    virtual bool reenablesMenuOnClose() const { return true; }
+
+private:
+    ScreenContext &m_ctx;
+};

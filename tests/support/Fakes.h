@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Global.h"
+#include "shell/Platform.h"
+#include "shell/ScreenContext.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+// Recorders standing in for the desktop in tests: nothing ever blocks on a modal box.
+class RecordingMessages final : public IMessages
+{
+public:
+    struct Shown { MessageKind kind; QString text; };
+    QList<Shown> shown;
+    QList<QString> questions;
+    QList<bool> answers; // consumed in order; No when exhausted
+
+    void show(MessageKind kind, const QString &text, QWidget *) override { shown.append({kind, text}); }
+    bool confirm(const QString &text, QWidget *) override
+    {
+        questions.append(text);
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+};
+
+class RecordingDesktop final : public IDesktop
+{
+public:
+    QList<QUrl> opened;
+    QStringList started;
+    void openUrl(const QUrl &url) override { opened.append(url); }
+    bool startProgram(const QString &program) override { started.append(program); return true; }
+};
+
+class FixedClock final : public IClock
+{
+public:
+    QDateTime fixed = QDateTime(QDate(2026, 3, 5), QTime(9, 30));
+    QDateTime now() const override { return fixed; }
+};
+
+class FakeShell final : public IShell
+{
+public:
+    bool menuEnabled = true;
+    void setMenuEnabled(bool e) override { menuEnabled = e; }
+    bool isMenuEnabled() const override { return menuEnabled; }
+};
+
+// A full set of fakes plus a context over them.
+struct TestContext
+{
+    C_Global global;
+    RecordingMessages messages;
+    RecordingDesktop desktop;
+    FixedClock clock;
+    FakeShell shell;
+    ScreenContext ctx{global, QString(), messages, desktop, clock, shell};
+
+    explicit TestContext(const QString &connectionName = QString()) { ctx.connectionName = connectionName; }
+};
