@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/IniFile.h"
 #include "data/Connection.h"
+#include "shell/input/EnterNavigator.h"
 #include "shell/Platform.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -118,10 +120,16 @@ TFMain::TFMain(C_Global &global, QString connectionName, IMessages &messages, ID
 
     m_ctx.global.FMain = this;
     qApp->installEventFilter(this);
+    // Enter moves to the next field in every embedded screen, as Tab would.
+    EnterNavigator::install(this);
 }
 
 TFMain::~TFMain()
 {
+    if (QWidget *screen = embeddedScreen(); screen && screen != m_skinBox)
+        delete screen;
+    if (QSqlDatabase::contains(m_ctx.connectionName))
+        Connection::close(m_ctx.connectionName);
     if (m_ctx.global.FMain == this)
         m_ctx.global.FMain = nullptr;
 }
@@ -250,7 +258,7 @@ bool TFMain::start()
     setWindowTitle(QStringLiteral("  ") + kProgramTitle + QStringLiteral(" Ver 1.0.1  -  ") + g.gOfficeName);
 
     Skins::apply(g.gSkinName);
-    m_skinBox->setCurrentIndex(Skins::chooserItems().indexOf(g.gSkinName, 1)); // -1: nothing selected
+    m_skinBox->setCurrentIndex(Skins::chooserItems().indexOf(g.gSkinName)); // -1: nothing selected
 
     m_dbText->setText(QStringLiteral("   DataBase Open : ") + g.gDbDatabase);
     return connected;

@@ -1,0 +1,372 @@
+#include "Fakes.h"
+#include "TestDatabase.h"
+
+#include "core/IniFile.h"
+#include "shell/Screen.h"
+#include "shell/Skins.h"
+#include "shell/TFMain.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A screen with two fields, standing in for the real ones.
+class DummyScreen : public Screen
+{
+    Q_OBJECT
+public:
+    DummyScreen(ScreenContext &ctx, QWidget *owner) : Screen(ctx, owner)
+    {
+        auto *first = new QLineEdit(this);
+        first->setObjectName(QStringLiteral("first"));
+        auto *second = new QLineEdit(this);
+        second->setObjectName(QStringLiteral("second"));
+        second->move(0, 40);
+        setTabOrder(first, second);
+    }
+};
+
+class OtherScreen : public Screen
+{
+    Q_OBJECT
+public:
+    using Screen::Screen;
+};
+
+template <typename T>
+ScreenFactory factoryOf()
+{
+    return {QString::fromLatin1(T::staticMetaObject.className()),
+            [](ScreenContext &ctx, QWidget *owner) -> Screen * { return new T(ctx, owner); }};
+}
+
+void writeIni(const QString &path, const QList<IniFile::Entry> &entries)
+{
+    QVERIFY(IniFile(path).writeEntries(entries));
+}
+
+QList<IniFile::Entry> dbSection(const QString &database, const QString &protocol = QStringLiteral("firebird-2.5"),
+                                const QString &port = QStringLiteral("0"))
+{
+    const QString s = QStringLiteral("DataBase Configuration");
+    return {{s, QStringLiteral("DATABASE"), database}, {s, QStringLiteral("HOSTNAME"), QString()},
+            {s, QStringLiteral("PROTOCOL"), protocol}, {s, QStringLiteral("PORTSPEC"), port},
+            {s, QStringLiteral("USERNAMR"), QStringLiteral("SYSDBA")}, {s, QStringLiteral("PASSWORD"), QStringLiteral("secret")}};
+}
+
+struct Harness
+{
+    C_Global global;
+    RecordingMessages messages;
+    RecordingDesktop desktop;
+    FixedClock clock;
+    TFMain window;
+
+    explicit Harness(const QString &ini)
+        : window(global, QStringLiteral("shell-test"), messages, desktop, clock, ini)
+    {
+    }
+};
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startFailures_data();
+    void startFailures();
+    void startShowsOfficeDatabaseAndSkin();
+    void menuEmbedsOneScreenAtATime();
+    void enterMovesToNextField();
+    void skinChooserWritesChoice();
+    void skinsLookDistinct();
+    void secondStartRaisesFirst();
+    void staleMarkerDoesNotBlock();
+};
+
+void TestShell::startFailures_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing settings file") << QStringLiteral("nofile");
+    QTest::newRow("empty port") << QStringLiteral("emptyport");
+    QTest::newRow("wrong protocol") << QStringLiteral("protocol");
+    QTest::newRow("missing database") << QStringLiteral("nodb");
+}
+
+void TestShell::startFailures()
+{
+    QFETCH(QString, what);
+    TestDatabase db;
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+    if (what == QLatin1String("emptyport"))
+        writeIni(ini, dbSection(db.path(), QStringLiteral("firebird-2.5"), QString()));
+    else if (what == QLatin1String("protocol"))
+        writeIni(ini, dbSection(db.path(), QStringLiteral("firebird-9.9")));
+    else if (what == QLatin1String("nodb"))
+        writeIni(ini, dbSection(dir.filePath(QStringLiteral("none.fdb"))));
+
+    Harness h(ini);
+    QVERIFY(!h.window.start());
+    QCOMPARE(h.messages.shown.size(), 1);
+    QCOMPARE(h.messages.shown.first().kind, MessageKind::Error);
+    QCOMPARE(h.messages.lastText(), QStringLiteral("\r\n 데이타 서버와의 접속이 안됩니다. !!! \r\n\r\n 서버와의 접속을 다시 한번 확인하여 주세요 \r\n\r\n"));
+    QVERIFY(!h.messages.lastText().contains(QStringLiteral("secret")));
+    QVERIFY(!QFile::exists(ini) || what != QLatin1String("nofile")); // nothing is written
+}
+
+void TestShell::startShowsOfficeDatabaseAndSkin()
+{
+    TestDatabase db;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+
+    // Only the database section: it connects; caption ends with the separator; no skin chosen.
+    writeIni(ini, dbSection(db.path()));
+    {
+        Harness h(ini);
+        QVERIFY(h.window.start());
+        QVERIFY(h.messages.shown.isEmpty());
+        QVERIFY(h.window.windowTitle().endsWith(QStringLiteral(" Ver 1.0.1  -  ")));
+        QVERIFY(h.window.windowTitle().startsWith(QStringLiteral("  ")));
+        QCOMPARE(h.window.findChild<QLabel *>(QStringLiteral("DatabasePanel"))->text(),
+                 QStringLiteral("   DataBase Open : ") + db.path());
+        QCOMPARE(h.window.findChild<QLabel *>(QStringLiteral("DatePanel"))->text(), QStringLiteral("  2026-03-05  (목)  "));
+        QCOMPARE(h.window.findChild<QLabel *>(QStringLiteral("TimePanel"))->text(), QStringLiteral("  09:30  "));
+        QCOMPARE(h.window.findChild<QComboBox *>(QStringLiteral("cb_SkinBox"))->currentIndex(), -1);
+        QVERIFY(QSqlDatabase::database(QStringLiteral("shell-test"), false).isOpen());
+        h.window.close();
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("shell-test")));
+    }
+
+    // Office name in the caption; a known skin is selected, an unknown one selects nothing.
+    IniFile(ini).writeString(QStringLiteral("Office Configuration"), QStringLiteral("사무실 명칭"), QStringLiteral("한빛공인중개사사무소"));
+    for (const auto &[skin, index] : {std::pair{QStringLiteral("DarkGlass"), 2}, std::pair{QStringLiteral("Nowhere"), -1}}) {
+        IniFile(ini).writeString(QStringLiteral("AlphaSkin Configuration"), QStringLiteral("SKINName"), skin);
+        Harness h(ini);
+        QVERIFY(h.window.start());
+        QVERIFY(h.window.windowTitle().endsWith(QStringLiteral(" Ver 1.0.1  -  한빛공인중개사사무소")));
+        QCOMPARE(h.window.findChild<QComboBox *>(QStringLiteral("cb_SkinBox"))->currentIndex(), index);
+        QCOMPARE(h.global.gSkinName, skin);
+        h.window.close();
+    }
+}
+
+void TestShell::menuEmbedsOneScreenAtATime()
+{
+    TestDatabase db;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+    writeIni(ini, dbSection(db.path()));
+    Harness h(ini);
+    QVERIFY(h.window.start());
+    h.window.show();
+
+    auto button = [&](const char *name) { return h.window.findChild<QPushButton *>(QString::fromLatin1(name)); };
+    QCOMPARE(button("sBitBtn6")->text(), QStringLiteral(" 부동산정보"));
+    QCOMPARE(button("sBitBtn4")->text(), QStringLiteral("  종 료"));
+    // Screens that are not there yet cannot be opened.
+    QVERIFY(!button("sBitBtn1")->isEnabled());
+    QVERIFY(button("sBitBtn4")->isEnabled());
+
+    h.window.setScreenFactory(TFMain::Links, factoryOf<DummyScreen>());
+    h.window.setScreenFactory(TFMain::About, factoryOf<OtherScreen>());
+    QVERIFY(button("sBitBtn6")->isEnabled());
+
+    h.global.gContractKind = QStringLiteral("MM");
+    h.global.gSelWorkNo = QStringLiteral("7");
+    h.global.gSelWorkDate = QStringLiteral("2026-01-01");
+    h.global.gPropertyKind = QStringLiteral("아파트");
+    QTest::mouseClick(button("sBitBtn6"), Qt::LeftButton);
+
+    QPointer<QWidget> screen = h.window.embeddedScreen();
+    QVERIFY(qobject_cast<DummyScreen *>(screen.data()));
+    QVERIFY(screen->isVisible());
+    QCOMPARE(screen->geometry(), h.window.containerPanel()->rect());
+    QVERIFY(!h.window.isMenuEnabled());
+    QVERIFY(!h.window.findChild<QComboBox *>(QStringLiteral("cb_SkinBox"))); // the chooser is gone for good
+    QVERIFY(h.global.gContractKind.isEmpty() && h.global.gSelWorkNo.isEmpty() && h.global.gSelWorkDate.isEmpty());
+    QCOMPARE(h.global.gPropertyKind, QStringLiteral("아파트"));
+
+    // The same class again leaves it; another one replaces it.
+    h.window.sBitBtn_MenuClick(TFMain::Links);
+    QCOMPARE(h.window.embeddedScreen(), screen.data());
+    h.window.sBitBtn_MenuClick(TFMain::About);
+    QVERIFY(screen.isNull());
+    screen = h.window.embeddedScreen();
+    QVERIFY(qobject_cast<OtherScreen *>(screen.data()));
+
+    // Closing the screen frees it and gives the menu back.
+    screen->close();
+    QTRY_VERIFY(screen.isNull());
+    QVERIFY(h.window.isMenuEnabled());
+    QVERIFY(!h.window.embeddedScreen());
+
+    // A tag without a screen does nothing but clear the hand-over values.
+    h.global.gSelWorkNo = QStringLiteral("3");
+    h.window.sBitBtn_MenuClick(TFMain::Settings);
+    QVERIFY(h.global.gSelWorkNo.isEmpty());
+    QVERIFY(h.window.isMenuEnabled());
+}
+
+void TestShell::enterMovesToNextField()
+{
+    TestDatabase db;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+    writeIni(ini, dbSection(db.path()));
+    Harness h(ini);
+    QVERIFY(h.window.start());
+    h.window.setScreenFactory(TFMain::Links, factoryOf<DummyScreen>());
+    h.window.show();
+    QApplication::setActiveWindow(&h.window);
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.window.sBitBtn_MenuClick(TFMain::Links);
+    auto *first = h.window.findChild<QLineEdit *>(QStringLiteral("first"));
+    auto *second = h.window.findChild<QLineEdit *>(QStringLiteral("second"));
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Return);
+    QTRY_VERIFY(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Return, Qt::ShiftModifier);
+    QTRY_VERIFY(first->hasFocus());
+}
+
+void TestShell::skinChooserWritesChoice()
+{
+    TestDatabase db;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+    writeIni(ini, dbSection(db.path()));
+    Harness h(ini);
+    QVERIFY(h.window.start());
+    auto *box = h.window.findChild<QComboBox *>(QStringLiteral("cb_SkinBox"));
+    QCOMPARE(box->count(), 12);
+    QCOMPARE(box->itemText(0), QStringLiteral("Select SkinName ....."));
+    QCOMPARE(box->itemText(8), QStringLiteral("Office2010 Blue"));
+
+    QFile before(ini);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    QFile same(ini);
+    QVERIFY(same.open(QIODevice::ReadOnly));
+    QCOMPARE(same.readAll(), bytes); // the prompt writes nothing
+
+    box->setCurrentIndex(9);
+    emit box->activated(9);
+    QCOMPARE(IniFile(ini).readString(QStringLiteral("AlphaSkin Configuration"), QStringLiteral("SKINName")),
+             QStringLiteral("Ubuntu"));
+    QCOMPARE(qApp->styleSheet(), Skins::styleSheet(QStringLiteral("Ubuntu")));
+    QCOMPARE(IniFile(ini).readString(QStringLiteral("DataBase Configuration"), QStringLiteral("PASSWORD")),
+             QStringLiteral("secret")); // other keys untouched
+}
+
+void TestShell::skinsLookDistinct()
+{
+    QSet<QString> sheets;
+    QSet<QRgb> windows;
+    for (const QString &name : Skins::chooserItems().mid(1)) {
+        QVERIFY(Skins::exists(name));
+        sheets.insert(Skins::styleSheet(name));
+        Skins::apply(name);
+        windows.insert(QApplication::palette().color(QPalette::Window).rgb());
+    }
+    QCOMPARE(sheets.size(), Skins::chooserItems().size() - 1);
+    QCOMPARE(windows.size(), Skins::chooserItems().size() - 1);
+    QVERIFY(!Skins::exists(Skins::kPrompt));
+}
+
+namespace {
+
+QString probePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/guard_probe");
+}
+
+QString uniqueKey()
+{
+    return QStringLiteral("BrokerGuardTest-%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate());
+}
+
+bool waitForLine(QProcess &p, const QByteArray &line, int ms = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray seen;
+    while (t.elapsed() < ms) {
+        if (p.canReadLine() || p.waitForReadyRead(200)) {
+            seen += p.readAll();
+            if (seen.contains(line))
+                return true;
+        }
+        if (p.state() == QProcess::NotRunning) {
+            seen += p.readAll();
+            return seen.contains(line);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TestShell::secondStartRaisesFirst()
+{
+    const QString key = uniqueKey();
+    QProcess first;
+    first.start(probePath(), {key});
+    QVERIFY(waitForLine(first, "FIRST"));
+
+    QProcess second;
+    second.start(probePath(), {key});
+    QVERIFY(second.waitForFinished(15000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("SECOND"));
+
+    QVERIFY(waitForLine(first, "RAISED"));
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(first.exitCode(), 0);
+
+    // Released at normal end: the next start runs.
+    QProcess third;
+    third.start(probePath(), {key});
+    QVERIFY(waitForLine(third, "FIRST"));
+    third.kill();
+    third.waitForFinished();
+}
+
+void TestShell::staleMarkerDoesNotBlock()
+{
+    const QString key = uniqueKey();
+    QProcess crashed;
+    crashed.start(probePath(), {key});
+    QVERIFY(waitForLine(crashed, "FIRST"));
+    crashed.kill(); // SIGKILL: no clean-up runs
+    QVERIFY(crashed.waitForFinished());
+
+    QProcess next;
+    next.start(probePath(), {key});
+    QVERIFY(waitForLine(next, "FIRST"));
+
+    QProcess again;
+    again.start(probePath(), {key});
+    QVERIFY(again.waitForFinished(15000));
+    QCOMPARE(again.readAllStandardOutput().trimmed(), QByteArray("SECOND"));
+    QVERIFY(waitForLine(next, "RAISED"));
+    next.waitForFinished(5000);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
