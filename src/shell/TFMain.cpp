@@ -200,7 +200,8 @@ void TFMain::buildStatusBar()
     m_statusBar->addWidget(m_date);
     m_statusBar->addWidget(m_time);
     m_statusBar->addWidget(m_dbText, 1);
-    m_keyLock->setText(QStringLiteral(" caps "));
+    m_keyLock->setText(QStringLiteral(" CAPS "));
+    m_keyLock->setEnabled(false); // shown dimmed while Caps Lock is off
     m_keyLock->setToolTip(QStringLiteral("Caps Lock"));
     m_clockTimer = new QTimer(this);
     m_clockTimer->setInterval(1000);
@@ -225,7 +226,7 @@ void TFMain::noteKeyPress(const QKeyEvent *key)
         return;
     const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
     const bool caps = text.at(0).isUpper() != shift;
-    m_keyLock->setText(caps ? QStringLiteral(" CAPS ") : QStringLiteral(" caps "));
+    m_keyLock->setEnabled(caps);
 }
 
 void TFMain::positionSkinChooser()

@@ -321,7 +321,9 @@ void TestInput::codeComboMovesOnWhenClosed()
     QTest::keyClick(combo->view(), Qt::Key_Return);
     QTRY_VERIFY(!combo->view()->isVisible());
     QCOMPARE(codeText(combo), u"매매"_s);
-    QTRY_VERIFY(next->hasFocus());
+    // The offscreen platform leaves no window active after a popup; the window's own focus
+    // field is what the user returns to.
+    QTRY_COMPARE(window.focusWidget(), next);
 }
 
 void TestInput::wheelCommitsAndScrollsByStep()

@@ -10,6 +10,27 @@
 #include <QApplication>
 #include <QFont>
 
+#include <cstdio>
+
+namespace {
+
+// For the start-up benchmark: report the first painted window and end.
+class ExitWhenShown : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            std::printf("shown\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -31,6 +52,9 @@ int main(int argc, char *argv[])
 
     if (!window.start())
         return 1;
+    ExitWhenShown probe;
+    if (qEnvironmentVariableIsSet("BROKER_EXIT_WHEN_SHOWN"))
+        window.installEventFilter(&probe);
     window.show();
     return app.exec();
 }

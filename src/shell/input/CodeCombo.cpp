@@ -1,8 +1,6 @@
 #include "CodeCombo.h"
 
 #include <QTimer>
-#include <QApplication>
-#include <QDebug>
 
 void fillCodeCombo(QComboBox *combo, const QString &placeholder, const QStringList &entries)
 {
@@ -37,8 +35,7 @@ void CodeComboBox::hidePopup()
         return;
     // The closing popup gives the focus back to the list first; move on after that.
     QTimer::singleShot(0, this, [this] {
-        qDebug() << "close" << QApplication::focusWidget() << QApplication::activePopupWidget() << hasFocus();
         if (hasFocus())
-            { bool r = focusNextChild(); qDebug() << "moved" << r << QApplication::focusWidget() << window()->focusWidget() << nextInFocusChain(); }
+            focusNextChild();
     });
 }

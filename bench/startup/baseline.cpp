@@ -1,0 +1,44 @@
+// The least a start can do: read the settings file, open the connection, show a window.
+#include "core/Config.h"
+#include "core/Global.h"
+#include "data/Connection.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class Probe : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            std::printf("shown\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+    C_Global g;
+    Config::loadInto(g, Config::defaultPath());
+    if (!Connection::open(ConnectionSettings::fromGlobal(g), QStringLiteral("baseline")))
+        return 1;
+    QWidget window;
+    window.resize(1105, 855);
+    Probe probe;
+    window.installEventFilter(&probe);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,18 @@
+-- 100,000 listings/customers and 100,000 contracts, for timing a start on a full office database.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 1;
+BEGIN
+  WHILE (i <= 100000) DO
+  BEGIN
+    INSERT INTO T_CUSTOMER (C_WKNO, C_WKDT, C_MMGB, C_GRGB, C_CSGB, C_STAT, C_C1, C_C6, C_C21, C_C45)
+    VALUES (:i, DATEADD(-MOD(:i, 3650) DAY TO DATE '2026-12-01'), '아파트', '매매', '매도', '접수',
+            '서울특별시 강남구 역삼동 ' || :i, '홍길동', 350000000 + :i, '2026-01-01 10:00 방문 상담');
+    INSERT INTO T_MCONTRACT (M_WKNO, M_WKDT, M_MMGB, M_GRGB, M_MLOC, M_C21, M_C42)
+    VALUES (:i, DATEADD(-MOD(:i, 3650) DAY TO DATE '2026-12-01'), '아파트', '전세', '서울특별시 서초구 서초동 ' || :i,
+            50000000, DATEADD(MOD(:i, 730) DAY TO DATE '2026-01-01'));
+    i = i + 1;
+  END
+END^
+SET TERM ; ^
+COMMIT;

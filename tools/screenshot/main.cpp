@@ -1,0 +1,116 @@
+// screenshot OUTDIR DATABASE: opens the main window on DATABASE and saves what a user sees,
+// in two skins, with each screen the menu can open.
+#include "MainScreens.h"
+
+#include "core/Clock.h"
+#include "core/Global.h"
+#include "core/IniFile.h"
+#include "shell/Platform.h"
+#include "shell/Skins.h"
+#include "shell/TFMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFont>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// Messages are printed, not shown: nothing may wait for a click here.
+class PrintedMessages final : public IMessages
+{
+public:
+    void show(MessageKind, const QString &text, QWidget *) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool confirm(const QString &, QWidget *) override { return false; }
+};
+
+class PrintedDesktop final : public IDesktop
+{
+public:
+    void openUrl(const QUrl &url) override { std::fprintf(stderr, "open: %s\n", qPrintable(url.toString())); }
+    bool startProgram(const QString &) override { return false; }
+};
+
+void settle(int ms = 300)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+void save(QWidget &window, const QString &path)
+{
+    settle();
+    QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull() || shot.width() < 10)
+        shot = window.grab();
+    shot.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: screenshot OUTDIR DATABASE\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+    const QString db = QStringLiteral("DataBase Configuration");
+    const QString office = QStringLiteral("Office Configuration");
+    IniFile(ini).writeEntries({{db, QStringLiteral("DATABASE"), QString::fromLocal8Bit(argv[2])},
+                               {db, QStringLiteral("HOSTNAME"), QString()},
+                               {db, QStringLiteral("PROTOCOL"), QStringLiteral("firebird-2.5")},
+                               {db, QStringLiteral("PORTSPEC"), QStringLiteral("0")},
+                               {db, QStringLiteral("USERNAMR"), QStringLiteral("SYSDBA")},
+                               {db, QStringLiteral("PASSWORD"), QString()},
+                               {office, QStringLiteral("사무실 명칭"), QStringLiteral("한빛공인중개사사무소")}});
+
+    int shots = 0;
+    for (const QString &skin : {QStringLiteral("Office2010 Blue"), QStringLiteral("DarkGlass")}) {
+        IniFile(ini).writeString(QStringLiteral("AlphaSkin Configuration"), QStringLiteral("SKINName"), skin);
+        C_Global global;
+        PrintedMessages messages;
+        PrintedDesktop desktop;
+        SystemClock clock;
+        TFMain window(global, QStringLiteral("shots"), messages, desktop, clock, ini);
+        registerMainScreens(window);
+        if (!window.start())
+            return 1;
+        window.show();
+        const QString tag = QString(skin).remove(QLatin1Char(' '));
+        save(window, QStringLiteral("%1/main-%2.png").arg(out, tag));
+        for (const auto &[button, name] : {std::pair{"sBitBtn6", "links"}, std::pair{"sBitBtn7", "about"}}) {
+            auto *b = window.findChild<QPushButton *>(QString::fromLatin1(button));
+            if (!b || !b->isEnabled())
+                continue;
+            b->click();
+            save(window, QStringLiteral("%1/%2-%3.png").arg(out, QString::fromLatin1(name), tag));
+            if (QWidget *screen = window.embeddedScreen())
+                screen->close();
+            settle(100);
+        }
+        ++shots;
+        window.close();
+    }
+    return shots == 2 ? 0 : 1;
+}
