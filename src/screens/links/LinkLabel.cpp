@@ -13,9 +13,7 @@ LinkLabel::LinkLabel(const QString &caption, bool hasTarget, QWidget *parent)
     setFont(f);
     setAccessibleName(caption);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Link));
-    setPalette(pal);
+    setForegroundRole(QPalette::Link);
 
     if (m_hasTarget) {
         setCursor(Qt::PointingHandCursor);

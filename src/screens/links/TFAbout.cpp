@@ -72,6 +72,7 @@ QLabel *titleLabel(const QString &text, int pixelSize, bool bold, QWidget *paren
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     label->setFont(f);
+    label->setForegroundRole(QPalette::WindowText); // not the Text role of the panel's Base
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, kSlate);
     label->setPalette(pal);

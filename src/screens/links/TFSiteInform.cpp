@@ -72,7 +72,10 @@ QWidget *TFSiteInform::buildSection(int section)
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(true);
     caption->setFixedWidth(kCaptionWidth);
+    // The board is drawn in the Base role, which its children would otherwise inherit.
     caption->setAutoFillBackground(true);
+    caption->setBackgroundRole(QPalette::Window);
+    caption->setForegroundRole(QPalette::WindowText);
     QPalette pal = caption->palette();
     pal.setColor(QPalette::Window, kCaptionColor);
     pal.setColor(QPalette::WindowText, Qt::white);
