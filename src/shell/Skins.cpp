@@ -72,6 +72,16 @@ const Look *find(const QString &name)
     return nullptr;
 }
 
+QColor mixed(const QColor &a, const QColor &b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+bool isDark(const Look &l)
+{
+    return l.window.lightness() < 110;
+}
+
 QPalette paletteOf(const Look &l)
 {
     QPalette p;
@@ -86,10 +96,12 @@ QPalette paletteOf(const Look &l)
     p.setColor(QPalette::HighlightedText, QColor(Qt::white));
     p.setColor(QPalette::ToolTipBase, l.base);
     p.setColor(QPalette::ToolTipText, l.text);
-    p.setColor(QPalette::PlaceholderText, l.text.lighter(160));
-    p.setColor(QPalette::Disabled, QPalette::Text, l.text.lighter(200));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, l.text.lighter(200));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, l.text.lighter(200));
+    p.setColor(QPalette::PlaceholderText, mixed(l.text, l.base));
+    p.setColor(QPalette::Link, isDark(l) ? QColor(0x8c, 0xc8, 0xff) : l.highlight.darker(130));
+    p.setColor(QPalette::LinkVisited, isDark(l) ? QColor(0xc8, 0xa0, 0xff) : QColor(0x55, 0x1a, 0x8b));
+    p.setColor(QPalette::Disabled, QPalette::Text, mixed(l.text, l.window));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, mixed(l.text, l.button));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, mixed(l.text, l.window));
     return p;
 }
 
@@ -125,14 +137,19 @@ QString styleSheet(const QString &name)
                "QFrame#MenuBar QPushButton:hover { background: rgba(255,255,255,60); border-color: %3; }"
                "QFrame#MenuBar QPushButton:pressed { background: rgba(0,0,0,50); }"
                "QFrame#MenuBar QPushButton:disabled { color: rgba(128,128,128,200); }"
-               "QPushButton { border-radius: %4px; }"
+               "QPushButton { border: 1px solid %5; border-radius: %4px; padding: 3px 10px;"
+               " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %10, stop:1 %11); color: %9; }"
+               "QPushButton:hover { border-color: %7; }"
+               "QPushButton:pressed { background: %11; }"
+               "QPushButton:disabled { color: %12; }"
                "QLineEdit, QComboBox, QPlainTextEdit, QTextEdit { border: 1px solid %5; border-radius: %4px;"
                " padding: 1px 3px; background: %6; }"
                "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { border: 1px solid %7; }"
                "QStatusBar { background: %8; color: %9; }"
                "QStatusBar QLabel { border: 1px solid %5; border-radius: 2px; padding: 0 4px; }")
         .arg(l->barTop.name(), l->barBottom.name(), l->barText.name(), r, l->window.darker(140).name(),
-             l->base.name(), l->highlight.name(), l->window.darker(108).name(), l->text.name());
+             l->base.name(), l->highlight.name(), l->window.darker(108).name(), l->text.name())
+        .arg(l->button.lighter(106).name(), l->button.darker(108).name(), mixed(l->text, l->button).name());
 }
 
 void apply(const QString &name)

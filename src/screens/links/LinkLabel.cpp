@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 LinkLabel::LinkLabel(const QString &caption, bool hasTarget, QWidget *parent)
     : QLabel(caption, parent), m_hasTarget(hasTarget)
@@ -12,8 +13,6 @@ LinkLabel::LinkLabel(const QString &caption, bool hasTarget, QWidget *parent)
     f.setPixelSize(16);
     setFont(f);
     setAccessibleName(caption);
-
-    setForegroundRole(QPalette::Link);
 
     if (m_hasTarget) {
         setCursor(Qt::PointingHandCursor);
@@ -98,4 +97,17 @@ void LinkLabel::updateUnderline()
     QFont f = font();
     f.setUnderline(m_hasTarget && (m_hovered || hasFocus()));
     setFont(f);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *)
+{
+    // The palette's link colour, unless a skin left it at a blue that vanishes on its own dark
+    // background.
+    const QColor background = palette().color(backgroundRole());
+    QColor colour = palette().color(QPalette::Link);
+    if (qAbs(colour.lightness() - background.lightness()) < 96)
+        colour = background.lightness() < 128 ? QColor(138, 180, 248) : QColor(0, 0, 204);
+    QPainter painter(this);
+    painter.setPen(colour);
+    painter.drawText(contentsRect(), int(alignment()), text());
 }

@@ -79,6 +79,22 @@ QLabel *titleLabel(const QString &text, int pixelSize, bool bold, QWidget *paren
     return label;
 }
 
+// The style's own light palette with every colour marked as set, so none of the skin's colours
+// is inherited in its place.
+QPalette plainPalette(const QStyle *style)
+{
+    QPalette plain = style->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            plain.setBrush(g, r, plain.brush(g, r));
+        }
+    }
+    plain.setColor(QPalette::Window, Qt::white);
+    return plain;
+}
+
 QFrame *rule(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -110,8 +126,11 @@ TFAbout::TFAbout(ScreenContext &ctx, QWidget *owner)
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("aboutPanel"));
+    // A plain light panel whatever the skin, so the slate title reads on dark skins as well.
     panel->setAutoFillBackground(true);
-    panel->setBackgroundRole(QPalette::Base);
+    panel->setBackgroundRole(QPalette::Window);
+    const QPalette plain = plainPalette(style());
+    panel->setPalette(plain);
     root->addWidget(panel, 1);
 
     // The box itself keeps its own size in the middle of whatever room the container gives.
@@ -154,8 +173,11 @@ TFAbout::TFAbout(ScreenContext &ctx, QWidget *owner)
     content->addLayout(head);
 
     content->addSpacing(12);
-    content->addWidget(rule(box));
-    content->addWidget(rule(box));
+    for (int i = 0; i < 2; ++i) {
+        QFrame *line = rule(box);
+        line->setPalette(plain);
+        content->addWidget(line);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -164,6 +186,8 @@ TFAbout::TFAbout(ScreenContext &ctx, QWidget *owner)
     m_close->setAccessibleName(m_close->text());
     m_close->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     m_close->setMinimumWidth(100);
+    // A skin's style sheet keeps children from inheriting the panel's palette; give it directly.
+    m_close->setPalette(plain);
     buttons->addWidget(m_close);
     content->addLayout(buttons);
     connect(m_close, &QPushButton::clicked, this, &TFAbout::b_CloseClick);
