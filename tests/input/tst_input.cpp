@@ -3,6 +3,8 @@
 #include "shell/input/DigitsOnlyFilter.h"
 #include "shell/input/DocumentScrollArea.h"
 #include "shell/input/EnterNavigator.h"
+#include "TestDatabase.h"
+#include "data/ReferenceTables.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -61,6 +63,7 @@ private slots:
     void amountFieldCommits_data();
     void amountFieldCommits();
     void codeCombo();
+    void codeComboFromDatabase();
     void codeComboMovesOnWhenClosed();
     void wheelCommitsAndScrollsByStep();
 };
@@ -298,6 +301,24 @@ void TestInput::codeCombo()
     selectCodeText(&combo, u"상가"_s);
     selectCodeText(&combo, QString());
     QCOMPARE(combo.currentIndex(), 0);
+}
+
+void TestInput::codeComboFromDatabase()
+{
+    TestDatabase db;
+    QVERIFY2(db.connect(u"codes"_s).isOpen(), qPrintable(db.error()));
+    QComboBox kinds;
+    fillCodeCombo(&kinds, u"선택하시오"_s, u"codes"_s, u"MEGB"_s, ReferenceTables::kListForSelector);
+    QCOMPARE(kinds.itemText(0), u"선택하시오"_s);
+    QVERIFY(kinds.count() > 5);
+    QCOMPARE(kinds.currentIndex(), 0);
+    QCOMPARE(kinds.itemText(1), ReferenceTables::codeList(db.connect(u"codes"_s), u"MEGB"_s).value(0));
+
+    // A list without entries (or one that cannot be read) holds only the placeholder.
+    fillCodeCombo(&kinds, u"선택"_s, u"codes"_s, u"NONE"_s, ReferenceTables::kListUnordered);
+    QCOMPARE(kinds.count(), 1);
+    fillCodeCombo(&kinds, u"선택"_s, u"no-such-connection"_s, u"MEGB"_s, ReferenceTables::kListUnordered);
+    QCOMPARE(kinds.count(), 1);
 }
 
 void TestInput::codeComboMovesOnWhenClosed()

@@ -1,5 +1,9 @@
 #include "CodeCombo.h"
 
+#include "data/ReferenceTables.h"
+
+#include <QSqlDatabase>
+
 #include <QTimer>
 
 void fillCodeCombo(QComboBox *combo, const QString &placeholder, const QStringList &entries)
@@ -38,4 +42,11 @@ void CodeComboBox::hidePopup()
         if (hasFocus())
             focusNextChild();
     });
+}
+
+void fillCodeCombo(QComboBox *combo, const QString &placeholder, const QString &connectionName,
+                   const QString &listId, const QString &statement)
+{
+    fillCodeCombo(combo, placeholder,
+                  ReferenceTables::codeList(QSqlDatabase::database(connectionName, false), listId, statement));
 }

@@ -8,6 +8,10 @@
 
 // Clears the list, puts the placeholder at index 0 and the entries after it, selects index 0.
 void fillCodeCombo(QComboBox *combo, const QString &placeholder, const QStringList &entries);
+// Fills the list from a code list of the database (the statement decides the order). A list
+// that cannot be read holds only its placeholder.
+void fillCodeCombo(QComboBox *combo, const QString &placeholder, const QString &connectionName,
+                   const QString &listId, const QString &statement);
 // Selects the entry with exactly this text, or the placeholder when there is none.
 void selectCodeText(QComboBox *combo, const QString &text);
 // The chosen entry, or the empty text when the placeholder is selected.
