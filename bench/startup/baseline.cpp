@@ -2,30 +2,12 @@
 #include "core/Config.h"
 #include "core/Global.h"
 #include "data/Connection.h"
+#include "shell/ExitWhenShown.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QWidget>
 
-#include <cstdio>
-
-namespace {
-
-class Probe : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            std::printf("shown\n");
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -37,7 +19,7 @@ int main(int argc, char *argv[])
         return 1;
     QWidget window;
     window.resize(1105, 855);
-    Probe probe;
+    ExitWhenShown probe;
     window.installEventFilter(&probe);
     window.show();
     return app.exec();

@@ -38,6 +38,21 @@ void paintText(QPainter &p, const Item &i, double k)
     p.drawText(toDevice(i.mm, k), flags, i.text);
 }
 
+// Pages one after the other onto a started painter of a paged device.
+bool paintPages(const Document &doc, QPagedPaintDevice &device, int resolution)
+{
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
+    const double k = resolution / 25.4;
+    for (qsizetype n = 0; n < doc.pages.size(); ++n) {
+        if (n > 0)
+            device.newPage();
+        paintPage(p, doc.pages.at(n), k);
+    }
+    return p.end();
+}
+
 } // namespace
 
 void paintPage(QPainter &p, const Page &page, double k)
@@ -76,16 +91,7 @@ bool print(const Document &doc, QPrinter &printer)
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     if (!doc.title.isEmpty())
         printer.setDocName(doc.title);
-    QPainter p;
-    if (!p.begin(&printer))
-        return false;
-    const double k = printer.resolution() / 25.4;
-    for (qsizetype n = 0; n < doc.pages.size(); ++n) {
-        if (n > 0)
-            printer.newPage();
-        paintPage(p, doc.pages.at(n), k);
-    }
-    return p.end();
+    return paintPages(doc, printer, printer.resolution());
 }
 
 bool writePdf(const Document &doc, const QString &path)
@@ -96,16 +102,7 @@ bool writePdf(const Document &doc, const QString &path)
     writer.setResolution(600);
     writer.setTitle(doc.title);
     writer.setCreator(QStringLiteral("BrokerMain"));
-    QPainter p;
-    if (!p.begin(&writer))
-        return false;
-    const double k = writer.resolution() / 25.4;
-    for (qsizetype n = 0; n < doc.pages.size(); ++n) {
-        if (n > 0)
-            writer.newPage();
-        paintPage(p, doc.pages.at(n), k);
-    }
-    return p.end();
+    return paintPages(doc, writer, writer.resolution());
 }
 
 } // namespace Report

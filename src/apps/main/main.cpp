@@ -3,33 +3,13 @@
 #include "core/Clock.h"
 #include "core/Config.h"
 #include "core/Global.h"
+#include "shell/ExitWhenShown.h"
 #include "shell/Platform.h"
 #include "shell/SingleInstanceGuard.h"
 #include "shell/TFMain.h"
 
 #include <QApplication>
 #include <QFont>
-
-#include <cstdio>
-
-namespace {
-
-// For the start-up benchmark: report the first painted window and end.
-class ExitWhenShown : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            std::printf("shown\n");
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
