@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace RecordStore {
 
@@ -44,13 +45,20 @@ Attempt writeOnce(QSqlDatabase &db, const SaveRequest &req, const QVariantMap &v
     };
 
     bool exists = false;
+    QVariantMap row; // a column the screen does not set keeps what the stored row holds
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!Sql::prepareAndBind(q, t.select, values) || !q.exec())
             return failWith(q.lastError());
         exists = q.next();
+        if (exists) {
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                row.insert(r.fieldName(i).toUpper(), q.value(i));
+        }
     }
+    row.insert(values);
     a.inserted = !exists;
     if (exists && mustBeNew) {
         // A drawn key that is already stored belongs to someone else's record: never overwrite it.
@@ -62,7 +70,7 @@ Attempt writeOnce(QSqlDatabase &db, const SaveRequest &req, const QVariantMap &v
     }
     {
         QSqlQuery q(db);
-        if (!Sql::prepareAndBind(q, exists ? t.update : t.insert, values) || !q.exec())
+        if (!Sql::prepareAndBind(q, exists ? t.update : t.insert, row) || !q.exec())
             return failWith(q.lastError());
     }
     if (req.alsoInSameTransaction) {

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace Report {
+struct Document;
+}
+
 // Side effects a screen causes outside itself go through these, so tests can record them and
 // answer questions without a modal box ever blocking.
 
@@ -32,6 +36,19 @@ public:
     virtual void openUrl(const QUrl &url) = 0;
     // Starts another program; true when it started.
     virtual bool startProgram(const QString &program) = 0;
+};
+
+// Where printouts go: the preview window (modal; the user may print or save a PDF from it),
+// a printer, or a PDF file the user names.
+class IPrintOutput
+{
+public:
+    virtual ~IPrintOutput() = default;
+    virtual void preview(const Report::Document &doc, QWidget *parent) = 0;
+    // Prints `copies` copies on the default printer without asking; false when it failed.
+    virtual bool print(const Report::Document &doc, int copies, QWidget *parent) = 0;
+    // Asks for a file name and writes the PDF; false when cancelled or failed.
+    virtual bool savePdf(const Report::Document &doc, QWidget *parent) = 0;
 };
 
 // Qt implementations used by the programs.

@@ -6,6 +6,7 @@ struct C_Global;
 class IClock;
 class IMessages;
 class IDesktop;
+class IPrintOutput;
 
 // What the main window does for the screens embedded in it.
 class IShell
@@ -26,4 +27,5 @@ struct ScreenContext
     IDesktop &desktop;
     IClock &clock;
     IShell &shell;
+    IPrintOutput &printOutput;
 };

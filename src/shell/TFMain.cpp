@@ -87,8 +87,8 @@ QString weekdayName(const QDate &d)
 } // namespace
 
 TFMain::TFMain(C_Global &global, QString connectionName, IMessages &messages, IDesktop &desktop, IClock &clock,
-               QString configPath, QWidget *parent)
-    : QWidget(parent), m_ctx{global, std::move(connectionName), messages, desktop, clock, *this},
+               IPrintOutput &printOutput, QString configPath, QWidget *parent)
+    : QWidget(parent), m_ctx{global, std::move(connectionName), messages, desktop, clock, *this, printOutput},
       m_configPath(std::move(configPath))
 {
     setObjectName(QStringLiteral("FMain"));

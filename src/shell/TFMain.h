@@ -34,7 +34,7 @@ public:
 
     // The window is the shell of the screens it embeds: the context it hands them names it.
     TFMain(C_Global &global, QString connectionName, IMessages &messages, IDesktop &desktop, IClock &clock,
-           QString configPath, QWidget *parent = nullptr);
+           IPrintOutput &printOutput, QString configPath, QWidget *parent = nullptr);
     ~TFMain() override;
 
     // Buttons without a factory stay disabled (their screens do not exist yet).

@@ -67,10 +67,11 @@ struct Harness
     RecordingMessages messages;
     RecordingDesktop desktop;
     FixedClock clock;
+    RecordingPrintOutput printOutput;
     TFMain window;
 
     explicit Harness(const QString &ini)
-        : window(global, QStringLiteral("shell-test"), messages, desktop, clock, ini)
+        : window(global, QStringLiteral("shell-test"), messages, desktop, clock, printOutput, ini)
     {
     }
 };

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Global.h"
 #include "shell/Platform.h"
+#include "reports/PageModel.h"
 #include "shell/ScreenContext.h"
 
 #include <QList>
@@ -36,6 +37,26 @@ public:
     bool startProgram(const QString &program) override { started.append(program); return true; }
 };
 
+// Keeps what would have been previewed, printed or saved.
+class RecordingPrintOutput final : public IPrintOutput
+{
+public:
+    struct Job { QString how; int copies; Report::Document doc; };
+    QList<Job> jobs;
+    bool savePdfResult = true;
+    void preview(const Report::Document &doc, QWidget *) override { jobs.append({QStringLiteral("preview"), 1, doc}); }
+    bool print(const Report::Document &doc, int copies, QWidget *) override
+    {
+        jobs.append({QStringLiteral("print"), copies, doc});
+        return true;
+    }
+    bool savePdf(const Report::Document &doc, QWidget *) override
+    {
+        jobs.append({QStringLiteral("pdf"), 1, doc});
+        return savePdfResult;
+    }
+};
+
 class FixedClock final : public IClock
 {
 public:
@@ -59,7 +80,8 @@ struct TestContext
     RecordingDesktop desktop;
     FixedClock clock;
     FakeShell shell;
-    ScreenContext ctx{global, QString(), messages, desktop, clock, shell};
+    RecordingPrintOutput printOutput;
+    ScreenContext ctx{global, QString(), messages, desktop, clock, shell, printOutput};
 
     explicit TestContext(const QString &connectionName = QString()) { ctx.connectionName = connectionName; }
 };

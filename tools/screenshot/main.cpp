@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/IniFile.h"
 #include "shell/Platform.h"
+#include "shell/QtPrintOutput.h"
 #include "shell/Skins.h"
 #include "shell/TFMain.h"
 
@@ -92,7 +93,8 @@ int main(int argc, char *argv[])
         PrintedMessages messages;
         PrintedDesktop desktop;
         SystemClock clock;
-        TFMain window(global, QStringLiteral("shots"), messages, desktop, clock, ini);
+        QtPrintOutput printOutput;
+        TFMain window(global, QStringLiteral("shots"), messages, desktop, clock, printOutput, ini);
         registerMainScreens(window);
         if (!window.start())
             return 1;

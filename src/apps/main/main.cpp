@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "shell/ExitWhenShown.h"
 #include "shell/Platform.h"
+#include "shell/QtPrintOutput.h"
 #include "shell/SingleInstanceGuard.h"
 #include "shell/TFMain.h"
 
@@ -25,8 +26,9 @@ int main(int argc, char *argv[])
     QtMessages messages;
     QtDesktop desktop;
     SystemClock clock;
+    QtPrintOutput printOutput;
 
-    TFMain window(global, QStringLiteral("BrokerMain"), messages, desktop, clock, Config::defaultPath());
+    TFMain window(global, QStringLiteral("BrokerMain"), messages, desktop, clock, printOutput, Config::defaultPath());
     QObject::connect(&guard, &SingleInstanceGuard::raiseRequested, &window, &TFMain::raiseFromSecondStart);
     registerMainScreens(window);
 
