@@ -16,11 +16,12 @@ struct Font
     double pointSize = 9.0;
     bool bold = false;
     bool underline = false;
+    bool italic = false; // drawn oblique where the face has no italic of its own
 
-    static Font serif(double pt, bool bold = false) { return {QStringLiteral("NanumMyeongjo"), pt, bold, false}; }
+    static Font serif(double pt, bool bold = false) { return {QStringLiteral("NanumMyeongjo"), pt, bold, false, false}; }
     // The 고딕 faces. Nanum Barun Gothic rather than Nanum Gothic: its PDF text maps back to
     // Unicode cleanly, so a PDF'd contract can be searched and copied from.
-    static Font sans(double pt, bool bold = false) { return {QStringLiteral("NanumBarunGothic"), pt, bold, false}; }
+    static Font sans(double pt, bool bold = false) { return {QStringLiteral("NanumBarunGothic"), pt, bold, false, false}; }
 };
 
 enum class ItemKind { Frame, Line, Text, Label, Mark };
@@ -34,6 +35,7 @@ struct Item
     Font font;
     int align = 0x0001 | 0x0080; // Qt::AlignLeft | Qt::AlignVCenter
     bool wrap = false;
+    bool fit = false;        // one-line texts: drawn smaller rather than cut off when too wide
     double penMm = 0.2;      // frame and line width
     bool fill = false;       // frames: shaded background
 };

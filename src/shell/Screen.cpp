@@ -1,5 +1,7 @@
 #include "Screen.h"
 
+#include "Platform.h"
+
 #include <QCloseEvent>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -29,4 +31,21 @@ void Screen::closeEvent(QCloseEvent *event)
     if (reenablesMenuOnClose())
         m_ctx.shell.setMenuEnabled(true);
     event->accept();
+}
+
+void Screen::tell(BoxKind kind, const QString &text)
+{
+    switch (kind) {
+    case BoxKind::None:
+        return;
+    case BoxKind::Information:
+        m_ctx.messages.information(text, this);
+        return;
+    case BoxKind::Warning:
+        m_ctx.messages.warning(text, this);
+        return;
+    case BoxKind::Error:
+        m_ctx.messages.error(text, this);
+        return;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "ScreenContext.h"
 
+#include "data/SaveMessages.h"
+
 #include <QWidget>
 
 // Base of every embedded screen: frameless, filling its container, freed when closed.
@@ -16,6 +18,8 @@ public:
 
 protected:
     ScreenContext &ctx() const { return m_ctx; }
+    // Shows a fixed message in the box kind the data layer chose (nothing for BoxKind::None).
+    void tell(BoxKind kind, const QString &text);
     // A base screen opened from the menu gives the menu bar back when it closes.
     void closeEvent(QCloseEvent *event) override;
     virtual bool reenablesMenuOnClose() const { return true; }

@@ -8,13 +8,17 @@
 #include "shell/Platform.h"
 #include "shell/QtPrintOutput.h"
 #include "shell/Skins.h"
+#include "screens/contracts/ContractScreens.h"
+#include "shell/Screen.h"
 #include "shell/TFMain.h"
+#include "shell/input/DocumentScrollArea.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFont>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -110,6 +114,20 @@ int main(int argc, char *argv[])
             if (QWidget *screen = window.embeddedScreen())
                 screen->close();
             settle(100);
+        }
+        // The contract screens, top to bottom, in the first skin only.
+        if (shots == 0) {
+            global.gPropertyKind = QStringLiteral("아파트");
+            for (int kind = 1; kind <= 3; ++kind) {
+                Screen *contract = createContractScreen(kind, window.context(), &window);
+                contract->embedIn(window.containerPanel());
+                auto *scroll = contract->findChild<DocumentScrollArea *>();
+                for (int page = 0; page < 4; ++page) {
+                    scroll->verticalScrollBar()->setValue(page * scroll->viewport()->height());
+                    save(window, QStringLiteral("%1/contract%2-%3.png").arg(out).arg(kind).arg(page));
+                }
+                delete contract;
+            }
         }
         ++shots;
         window.close();

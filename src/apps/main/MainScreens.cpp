@@ -1,5 +1,6 @@
 #include "MainScreens.h"
 
+#include "screens/contracts/TFSelect.h"
 #include "screens/links/TFAbout.h"
 #include "screens/links/TFSiteInform.h"
 #include "shell/TFMain.h"
@@ -17,6 +18,7 @@ ScreenFactory factoryOf()
 
 void registerMainScreens(TFMain &window)
 {
+    window.setScreenFactory(TFMain::Contracts, factoryOf<TFSelect>());
     window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
 }

@@ -1,9 +1,10 @@
--- 100,000 listings/customers and 100,000 contracts, for timing a start on a full office database.
+-- :ROWS listings/customers and :ROWS contracts for timing on a full office database; the
+-- count is put in by scripts/bench.
 SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE i INTEGER = 1;
 BEGIN
-  WHILE (i <= 100000) DO
+  WHILE (i <= ROWS_TO_FILL) DO
   BEGIN
     INSERT INTO T_CUSTOMER (C_WKNO, C_WKDT, C_MMGB, C_GRGB, C_CSGB, C_STAT, C_C1, C_C6, C_C21, C_C45)
     VALUES (:i, DATEADD(-MOD(:i, 3650) DAY TO DATE '2026-12-01'), '아파트', '매매', '매도', '접수',

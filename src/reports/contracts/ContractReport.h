@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ContractType.h"
+#include "reports/PageModel.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// The printed sale, jeonse and monthly-rent contracts: one A4 page, laid out once for the three
+// kinds and filled from a stored T_MCONTRACT row (column names in upper case, as
+// ContractTable::read gives them). The data labels are named m_… (sale), j_… (jeonse) and
+// w_… (monthly rent), numbered top to bottom as the office's forms always were.
+Report::Document buildContractReport(ContractType type, const QVariantMap &row, const QString &title);
+
+namespace ContractPrint {
+
+// Year, month or day (part 0, 1, 2) of a stored "yyyy-mm-dd" text: its characters 1–4, 6–7 or
+// 9–10, as far as the text reaches (a short or empty text gives short or empty parts).
+QString datePart(const QString &date, int part);
+
+// Lines of a special-terms memo (CR LF, LF or CR breaks); 0 for an empty memo.
+int memoLineCount(const QString &memo);
+
+// Special terms are printed smaller from this many lines on, so that they stay in their box.
+inline constexpr int kSmallMemoFromLines = 8;
+
+} // namespace ContractPrint

@@ -1,0 +1,922 @@
+#include "ContractScreen.h"
+
+#include "ContractHooks.h"
+#include "ContractPrinting.h"
+#include "DatePickerField.h"
+
+#include "core/Clock.h"
+#include "core/Global.h"
+#include "core/Hangul.h"
+#include "data/ContractTable.h"
+#include "data/RecordStore.h"
+#include "data/ReferenceTables.h"
+#include "reports/PageModel.h"
+#include "shell/Platform.h"
+#include "shell/input/AmountField.h"
+#include "shell/input/CodeCombo.h"
+#include "shell/input/DigitsOnlyFilter.h"
+#include "shell/input/DocumentScrollArea.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using ContractForm::Slot;
+
+namespace {
+
+const QString kCheckInput = QStringLiteral(" 입력자료를 체크하시오.   ");
+const QString kBalanceError = QStringLiteral("  잔금 오류입니다 !!!...  ");
+const QString kRentError = QStringLiteral("  차임 오류입니다 !!!...  ");
+const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류   ");
+const QString kNotFound = QStringLiteral("  조회 할 자료가 없습니다. !!!  ");
+const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
+const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
+
+QString part(const QString &date, int which)
+{
+    static const int from[] = {0, 5, 8};
+    static const int len[] = {4, 2, 2};
+    return date.mid(from[which], len[which]);
+}
+
+Slot offset(Slot s, int by)
+{
+    return static_cast<Slot>(static_cast<int>(s) + by);
+}
+
+// Memo texts are stored with Windows line breaks, as the office's existing data has them.
+QString toStored(const QString &memo)
+{
+    QString s = memo;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString fromStored(const QString &memo)
+{
+    QString s = memo;
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+ContractScreen::ContractScreen(ScreenContext &ctx, QWidget *owner, const ContractForm::Description &form,
+                               QWidget *C_Global::*instance)
+    : Screen(ctx, owner), m_form(form), m_instance(instance)
+{
+    ctx.global.*m_instance = this;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    buildTitleBar(outer);
+
+    m_innerPanel = new QFrame(this);
+    m_innerPanel->setObjectName(m_form.innerPanel);
+    auto *inner = new QVBoxLayout(m_innerPanel);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    outer->addWidget(m_innerPanel, 1);
+    buildDocument(inner);
+
+    formCreate();
+    QApplication::restoreOverrideCursor();
+}
+
+ContractScreen::~ContractScreen()
+{
+    if (ctx().global.*m_instance == this)
+        ctx().global.*m_instance = nullptr;
+}
+
+QString ContractScreen::title() const
+{
+    return m_title->text();
+}
+
+QWidget *ContractScreen::control(Slot slot) const
+{
+    return m_controls.value(slot);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void ContractScreen::buildTitleBar(QVBoxLayout *outer)
+{
+    m_titleBar = new QFrame(this);
+    m_titleBar->setObjectName(m_form.titleBar);
+    m_titleBar->setFixedHeight(50);
+    m_titleBar->setFrameShape(QFrame::StyledPanel);
+    auto *bar = new QHBoxLayout(m_titleBar);
+    bar->setContentsMargins(8, 4, 8, 4);
+
+    auto button = [&](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, m_titleBar);
+        b->setObjectName(name);
+        b->setAccessibleName(caption.trimmed());
+        b->setMinimumHeight(32);
+        bar->addWidget(b);
+        return b;
+    };
+    QPushButton *listing = button(m_form.listingButton, QStringLiteral(" 자료불러오기"));
+    listing->setProperty("tag", 11);
+    listing->setEnabled(static_cast<bool>(ContractHooks::listingPicker()));
+    connect(listing, &QPushButton::clicked, this, [this] { openPicker(11); });
+
+    m_confirm = button(QStringLiteral("b_Confirm"), QStringLiteral(" 확인설명서"));
+    m_confirm->setEnabled(ContractHooks::hasAnyExplanation());
+    connect(m_confirm, &QPushButton::clicked, this, &ContractScreen::b_ConfirmClick);
+
+    bar->addStretch(1);
+    auto *group = new QGroupBox(QStringLiteral("출력조건"), m_titleBar);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    auto *g = new QHBoxLayout(group);
+    g->setContentsMargins(6, 0, 6, 0);
+    m_preview = new QRadioButton(QStringLiteral("미리보기"), group);
+    m_preview->setObjectName(QStringLiteral("rb_Preview"));
+    m_preview->setChecked(true);
+    m_printer = new QRadioButton(QStringLiteral("프린터"), group);
+    m_printer->setObjectName(QStringLiteral("rb_Printer"));
+    m_pages = new QLineEdit(QStringLiteral("3"), group);
+    m_pages->setObjectName(QStringLiteral("e_Pages"));
+    m_pages->setAccessibleName(QStringLiteral("매수"));
+    m_pages->setFixedWidth(34);
+    m_pages->setAlignment(Qt::AlignRight);
+    g->addWidget(m_preview);
+    g->addWidget(m_printer);
+    g->addWidget(new QLabel(QStringLiteral("매수"), group));
+    g->addWidget(m_pages);
+    g->addWidget(new QLabel(QStringLiteral("장"), group));
+    bar->addWidget(group);
+
+    connect(button(QStringLiteral("b_Print"), QStringLiteral(" 출력")), &QPushButton::clicked, this,
+            &ContractScreen::b_PrintClick);
+    connect(button(QStringLiteral("b_Save"), QStringLiteral(" 등록")), &QPushButton::clicked, this,
+            &ContractScreen::b_SaveClick);
+    connect(button(QStringLiteral("b_Close"), m_form.type == ContractType::Jeonse ? QStringLiteral("닫기")
+                                                                                   : QStringLiteral(" 닫기")),
+            &QPushButton::clicked, this, &QWidget::close);
+    outer->addWidget(m_titleBar);
+}
+
+QLabel *ContractScreen::fixed(const QString &text, bool bold)
+{
+    auto *l = new QLabel(text);
+    l->setWordWrap(text.size() > 60);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QWidget *ContractScreen::row(std::initializer_list<QWidget *> parts, int stretchAt)
+{
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    int i = 0;
+    for (QWidget *p : parts)
+        h->addWidget(p, i++ == stretchAt ? 1 : 0);
+    if (stretchAt < 0)
+        h->addStretch(1);
+    return w;
+}
+
+QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int minWidth)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(m_form.name(slot));
+    e->setAccessibleName(accessible);
+    if (minWidth > 0)
+        e->setMinimumWidth(minWidth);
+    m_controls.insert(slot, e);
+    return e;
+}
+
+AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
+{
+    auto *a = new AmountField(AmountField::Display::Words);
+    a->setObjectName(m_form.name(slot));
+    a->setAccessibleName(accessible);
+    a->setMinimumWidth(300);
+    m_controls.insert(slot, a);
+    // The interim payments, the loan and the balance only count when above zero.
+    const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
+                              || slot == Slot::Balance;
+    a->setOnlyPositive(onlyPositive);
+    connect(a, &AmountField::amountCommitted, this, [this, slot](double v) { amountLeft(slot, v); });
+    return a;
+}
+
+QComboBox *ContractScreen::listField(Slot slot, const QString &accessible, const QStringList &items,
+                                     const QString &codeList)
+{
+    auto *c = new CodeComboBox;
+    c->setObjectName(m_form.name(slot));
+    c->setAccessibleName(accessible);
+    c->setFocusNextOnClose(m_form.listsFocusNextOnClose);
+    if (codeList.isEmpty()) {
+        c->addItems(items);
+        c->setCurrentIndex(0);
+    } else {
+        fillCodeCombo(c, QStringLiteral("선택"), ctx().connectionName, codeList, ReferenceTables::kListUnordered);
+    }
+    m_controls.insert(slot, c);
+    return c;
+}
+
+DatePickerField *ContractScreen::dateField(Slot slot, const QString &accessible)
+{
+    auto *d = new DatePickerField;
+    d->setObjectName(m_form.name(slot));
+    d->setAccessibleName(accessible);
+    d->setMinimumWidth(120);
+    m_controls.insert(slot, d);
+    return d;
+}
+
+QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, const QString &tail)
+{
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const QString units[] = {QStringLiteral("년"), QStringLiteral("월"), QStringLiteral("일") + tail};
+    const int widths[] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        const Slot s = offset(year, i);
+        auto *e = textField(s, accessible + QLatin1Char(' ') + units[i].left(1));
+        e->setMaxLength(widths[i]);
+        e->setFixedWidth(widths[i] == 4 ? 52 : 32);
+        e->setAlignment(Qt::AlignCenter);
+        DigitsOnlyFilter::install(e);
+        h->addWidget(e);
+        h->addWidget(new QLabel(units[i]));
+    }
+    h->addStretch(1);
+    return w;
+}
+
+void ContractScreen::buildDocument(QVBoxLayout *inner)
+{
+    // Key of this contract and of the listing it was filled from.
+    auto *keys = new QWidget(m_innerPanel);
+    auto *k = new QHBoxLayout(keys);
+    k->setContentsMargins(8, 2, 8, 2);
+    auto key = [&](const QString &name, const QString &caption, int width) {
+        auto *e = new QLineEdit(keys);
+        e->setObjectName(name);
+        e->setAccessibleName(caption);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFixedWidth(width);
+        k->addWidget(new QLabel(caption, keys));
+        k->addWidget(e);
+        return e;
+    };
+    m_seq = key(QStringLiteral("SEQ"), QStringLiteral("접수번호"), 60);
+    m_dat = key(QStringLiteral("DAT"), QStringLiteral("작업일자"), 100);
+    k->addStretch(1);
+    m_listingNo = key(QStringLiteral("m_WKNO"), QStringLiteral("매물번호"), 60);
+    m_listingDate = key(QStringLiteral("m_WKDT"), QStringLiteral("매물일자"), 100);
+    inner->addWidget(keys);
+
+    m_scroll = new DocumentScrollArea(m_innerPanel);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setWidgetResizable(true);
+    inner->addWidget(m_scroll, 1);
+
+    auto *paper = new QWidget;
+    paper->setObjectName(QStringLiteral("ContractPaper"));
+    paper->setAutoFillBackground(true);
+    QPalette pal = paper->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    paper->setPalette(pal);
+    paper->setMaximumWidth(860);
+    auto *doc = new QVBoxLayout(paper);
+    doc->setContentsMargins(24, 16, 24, 24);
+    doc->setSpacing(6);
+
+    const bool sale = m_form.type == ContractType::Sale;
+    const QString &a = m_form.partyA;
+
+    m_title = new QLabel(paper);
+    m_title->setObjectName(QStringLiteral("sp_Title"));
+    m_title->setAlignment(Qt::AlignCenter);
+    QFont tf = m_title->font();
+    tf.setPointSize(20);
+    tf.setBold(true);
+    m_title->setFont(tf);
+    doc->addWidget(m_title);
+    doc->addWidget(fixed(m_form.intro));
+    doc->addWidget(fixed(QStringLiteral("1. 부동산의 표시"), true));
+
+    // 1. The property.
+    auto *address = new QPushButton(QStringLiteral("도로명주소"));
+    address->setObjectName(QStringLiteral("sBitBtn2"));
+    address->setAccessibleName(QStringLiteral("도로명주소"));
+    address->setFocusPolicy(Qt::NoFocus);
+    connect(address, &QPushButton::clicked, this, &ContractScreen::sBitBtn2Click);
+    QLineEdit *location = textField(Slot::Location, QStringLiteral("소 재 지"));
+    QFont bold = location->font();
+    bold.setBold(true);
+    location->setFont(bold);
+    doc->addWidget(row({fixed(QStringLiteral("소 재 지")), location, address}, 1));
+    doc->addWidget(row({fixed(QStringLiteral("토   지")), fixed(QStringLiteral("지  목")),
+                        listField(Slot::LandCategory, QStringLiteral("지목"), {}, ReferenceTables::kLandCategories),
+                        fixed(QStringLiteral("대 지 권")), textField(Slot::LandRight, QStringLiteral("대지권")),
+                        fixed(QStringLiteral("면  적")), textField(Slot::LandArea, QStringLiteral("토지 면적")),
+                        fixed(QStringLiteral("㎡   "))}));
+    doc->addWidget(row({fixed(QStringLiteral("건   물")), fixed(QStringLiteral("구  조")),
+                        listField(Slot::Structure, QStringLiteral("구조"), {}, ReferenceTables::kStructures),
+                        fixed(QStringLiteral("용  도")), textField(Slot::Use, QStringLiteral("용도")),
+                        fixed(QStringLiteral("면  적")), textField(Slot::BuildingArea, QStringLiteral("건물 면적")),
+                        fixed(QStringLiteral("㎡   "))}));
+    if (m_form.has(Slot::LeasedPart))
+        doc->addWidget(row({fixed(QStringLiteral("임대할부분")), textField(Slot::LeasedPart, QStringLiteral("임대할부분"), 300),
+                            fixed(QStringLiteral("면  적")), textField(Slot::LeasedArea, QStringLiteral("임대할부분 면적")),
+                            fixed(QStringLiteral("㎡   "))}));
+
+    // 2. The price and its payment.
+    doc->addWidget(fixed(QStringLiteral("2. 계약 내용"), true));
+    doc->addWidget(fixed(QStringLiteral("제 1 조 (목적) ") + m_form.article1));
+    const QString won = QStringLiteral("    금");
+    m_priceFigure = new QLabel;
+    m_priceFigure->setObjectName(QStringLiteral("ce_1"));
+    m_priceFigure->setMinimumWidth(140);
+    m_priceFigure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QString priceCaption = sale ? QStringLiteral("매매대금") : QStringLiteral("보 증 금");
+    doc->addWidget(row({fixed(priceCaption), fixed(won), amountField(Slot::Price, priceCaption),
+                        fixed(QStringLiteral("원정  (\u20A9")), m_priceFigure, fixed(QStringLiteral(")  "))}));
+    doc->addWidget(row({fixed(QStringLiteral("계 약 금")), fixed(won), amountField(Slot::Down, QStringLiteral("계약금")),
+                        fixed(QStringLiteral("원정은 계약시에 지불하고 영수함.    영수자 (")),
+                        textField(Slot::Receiver, QStringLiteral("영수자")), fixed(QStringLiteral("인)"))}));
+    if (m_form.has(Slot::Loan)) {
+        QComboBox *mode = listField(Slot::LoanMode, QStringLiteral("융자금 처리"), ContractForm::loanModes());
+        mode->setEnabled(false);
+        mode->installEventFilter(this);
+        doc->addWidget(row({fixed(QStringLiteral("융 자 금")), fixed(won), amountField(Slot::Loan, QStringLiteral("융자금")), mode}));
+    }
+    doc->addWidget(row({fixed(QStringLiteral("중 도 금")), fixed(won), amountField(Slot::Interim1, QStringLiteral("중도금")),
+                        fixed(QStringLiteral("원정은")), dateField(Slot::Interim1Date, QStringLiteral("중도금 지불일")),
+                        fixed(QStringLiteral("에 지불하고,"))}));
+    if (m_form.has(Slot::Interim2))
+        doc->addWidget(row({fixed(QStringLiteral("        ")), fixed(won),
+                            amountField(Slot::Interim2, QStringLiteral("2차 중도금")), fixed(QStringLiteral("원정은")),
+                            dateField(Slot::Interim2Date, QStringLiteral("2차 중도금 지불일")),
+                            fixed(QStringLiteral("에 지불하고,"))}));
+    doc->addWidget(row({fixed(QStringLiteral("잔    금")), fixed(won), amountField(Slot::Balance, QStringLiteral("잔금")),
+                        fixed(QStringLiteral("원정은")), dateField(Slot::BalanceDate, QStringLiteral("잔금 지불일")),
+                        fixed(QStringLiteral("에 지불한다."))}));
+    if (m_form.has(Slot::Rent)) {
+        QLineEdit *day = textField(Slot::RentDay, QStringLiteral("차임 지불일"));
+        day->setMaxLength(2);
+        day->setFixedWidth(32);
+        DigitsOnlyFilter::install(day);
+        doc->addWidget(row({fixed(QStringLiteral("차   임")), fixed(won), amountField(Slot::Rent, QStringLiteral("차임")),
+                            fixed(QStringLiteral("원정은  (")),
+                            listField(Slot::RentMode, QStringLiteral("차임 지불 방식"), ContractForm::rentModes()),
+                            fixed(QStringLiteral(")   매월")), day, fixed(QStringLiteral("일에 지불한다."))}));
+    }
+
+    // The articles with their dates.
+    doc->addWidget(fixed(m_form.deliveryArticle));
+    doc->addWidget(datePartsRow(Slot::DeliveryYear, QStringLiteral("인도일"), sale ? QStringLiteral("로 한다.") : QStringLiteral("까지")));
+    if (m_form.has(Slot::LeaseEndYear)) {
+        doc->addWidget(fixed(m_form.leaseEndArticle));
+        doc->addWidget(datePartsRow(Slot::LeaseEndYear, QStringLiteral("임대차 만료일"), QStringLiteral("까지로 한다.")));
+    }
+    auto *articles = fixed(m_form.articles);
+    articles->setWordWrap(true);
+    QFont small = articles->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    articles->setFont(small);
+    doc->addWidget(articles);
+    doc->addWidget(fixed(m_form.handoverArticle));
+    doc->addWidget(datePartsRow(Slot::HandoverYear, QStringLiteral("확인설명서 교부일"), QString()));
+
+    // Special terms.
+    auto *spec = new QPushButton(QStringLiteral("  특약사항 항목추가"));
+    spec->setObjectName(QStringLiteral("b_SPEC"));
+    spec->setAccessibleName(QStringLiteral("특약사항 항목추가"));
+    spec->setProperty("tag", 22);
+    spec->setFocusPolicy(Qt::NoFocus);
+    spec->setEnabled(static_cast<bool>(ContractHooks::clausePicker()));
+    connect(spec, &QPushButton::clicked, this, [this] { openPicker(22); });
+    doc->addWidget(row({fixed(QStringLiteral("    특 약 사 항"), true), spec}));
+    auto *memo = new QPlainTextEdit;
+    memo->setObjectName(m_form.name(Slot::Terms));
+    memo->setAccessibleName(QStringLiteral("특약사항"));
+    memo->setMinimumHeight(150);
+    m_controls.insert(Slot::Terms, memo);
+    if (m_form.memoShrinksAt8Lines)
+        connect(memo, &QPlainTextEdit::textChanged, this, &ContractScreen::updateMemoFont);
+    doc->addWidget(memo);
+
+    // Closing sentence and the contract date.
+    doc->addWidget(fixed(QStringLiteral("본 계약을 증명하기위하여 계약당사자가 이의 없음을 확인하고 각각 서명.날인 후 ")
+                         + a + QStringLiteral(", ") + m_form.partyB + QStringLiteral(" 및 중개업자는")));
+    doc->addWidget(fixed(QStringLiteral("매장마다 간인하여야 하며, 각 1통씩 보관한다.")));
+    doc->addWidget(datePartsRow(Slot::ContractYear, QStringLiteral("계약일"), QString()));
+
+    // The parties and the brokers.
+    addPartyBlock(doc, m_form.partyA,
+                  {Slot::SellerAddress, Slot::SellerIdKind, Slot::SellerIdNo, Slot::SellerPhone, Slot::SellerName,
+                   Slot::Seller2Kind, Slot::Seller2No, Slot::Seller2Phone, Slot::Seller2Name},
+                  true);
+    addPartyBlock(doc, m_form.partyB,
+                  {Slot::BuyerAddress, Slot::BuyerIdKind, Slot::BuyerIdNo, Slot::BuyerPhone, Slot::BuyerName,
+                   Slot::Buyer2Kind, Slot::Buyer2No, Slot::Buyer2Phone, Slot::Buyer2Name},
+                  false);
+    addBrokerBlock(doc);
+    doc->addStretch(1);
+
+    auto *holder = new QWidget;
+    auto *centre = new QHBoxLayout(holder);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addStretch(1);
+    centre->addWidget(paper, 100);
+    centre->addStretch(1);
+    m_scroll->setWidget(holder);
+}
+
+void ContractScreen::addPartyBlock(QVBoxLayout *doc, const QString &caption, std::array<Slot, 9> s, bool)
+{
+    auto *box = new QGroupBox(caption);
+    box->setObjectName(QStringLiteral("party_") + m_form.name(s[0]));
+    auto *v = new QVBoxLayout(box);
+    v->setSpacing(4);
+    const QString who = caption + QLatin1Char(' ');
+    v->addWidget(row({fixed(QStringLiteral("주  소")), textField(s[0], who + QStringLiteral("주소"))}, 1));
+    v->addWidget(row({listField(s[1], who + QStringLiteral("주민번호 구분"), ContractForm::identityKinds()),
+                      textField(s[2], who + QStringLiteral("주민번호"), 150), fixed(QStringLiteral("전화번호")),
+                      textField(s[3], who + QStringLiteral("전화번호"), 120), fixed(QStringLiteral("성 명")),
+                      textField(s[4], who + QStringLiteral("성명"), 100), fixed(QStringLiteral("(인)"))}));
+    v->addWidget(row({listField(s[5], who + QStringLiteral("대리인 구분"), ContractForm::secondPersonKinds()),
+                      textField(s[6], who + QStringLiteral("대리인 주민등록번호"), 150), fixed(QStringLiteral("전화번호")),
+                      textField(s[7], who + QStringLiteral("대리인 전화번호"), 120), fixed(QStringLiteral("성 명")),
+                      textField(s[8], who + QStringLiteral("대리인 성명"), 100), fixed(QStringLiteral("(인)"))}));
+    doc->addWidget(box);
+}
+
+QWidget *ContractScreen::brokerRows(std::array<Slot, 5> s, const QString &who)
+{
+    auto *w = new QWidget;
+    auto *grid = new QGridLayout(w);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(4);
+    const QString captions[] = {m_form.locationCaption, QStringLiteral("사무소 명칭"), QStringLiteral("대표자 명"),
+                                QStringLiteral("등록번호"), QStringLiteral("전화번호")};
+    for (int i = 0; i < 5; ++i) {
+        grid->addWidget(fixed(captions[i]), i, 0);
+        grid->addWidget(textField(s[i], who + captions[i].simplified()), i, 1);
+    }
+    auto *note = fixed(m_form.brokerOwnerNote);
+    QFont f = note->font();
+    f.setItalic(true);
+    note->setFont(f);
+    grid->addWidget(note, 2, 2);
+    grid->setColumnStretch(1, 1);
+    return w;
+}
+
+void ContractScreen::addBrokerBlock(QVBoxLayout *doc)
+{
+    auto *box = new QGroupBox(QStringLiteral("중개업자"));
+    auto *v = new QVBoxLayout(box);
+    v->addWidget(brokerRows({Slot::BrokerAddress, Slot::BrokerOffice, Slot::BrokerOwner, Slot::BrokerRegNo,
+                             Slot::BrokerPhone},
+                            QStringLiteral("중개업자 ")));
+    m_joint = new QCheckBox(QStringLiteral("  공동중개이면 이 항목을 체크 하시오."));
+    m_joint->setObjectName(QStringLiteral("sCheckBox1"));
+    m_joint->setAccessibleName(QStringLiteral("공동중개"));
+    v->addWidget(m_joint);
+    m_secondBroker = brokerRows({Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo,
+                                 Slot::Broker2Phone},
+                                QStringLiteral("공동중개업자 "));
+    m_secondBroker->setObjectName(QStringLiteral("sPanel82"));
+    m_secondBroker->setVisible(false);
+    v->addWidget(m_secondBroker);
+    connect(m_joint, &QCheckBox::toggled, m_secondBroker, &QWidget::setVisible);
+    doc->addWidget(box);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation, amounts and dates
+
+void ContractScreen::formCreate()
+{
+    C_Global &g = ctx().global;
+    const QDate today = ctx().clock.today();
+    m_title->setText(g.gPropertyKind + contractTypeInfo(m_form.type).titleSuffix);
+
+    auto *balanceDate = static_cast<DatePickerField *>(control(Slot::BalanceDate));
+    balanceDate->setDate(today);
+    connect(balanceDate, &DatePickerField::left, this, &ContractScreen::balanceDateLeft);
+    for (Slot s : {Slot::Interim1Date, Slot::Interim2Date})
+        if (QWidget *d = control(s))
+            d->setEnabled(false);
+    if (m_form.type != ContractType::Sale) {
+        // A lease runs two years from the delivery, which defaults to the balance date.
+        setDateParts(Slot::DeliveryYear, today);
+        setDateParts(Slot::LeaseEndYear, today.addYears(2));
+    }
+    setDateParts(Slot::HandoverYear, today);
+    setDateParts(Slot::ContractYear, today);
+
+    const std::pair<Slot, QString C_Global::*> office[] = {
+        {Slot::BrokerAddress, &C_Global::gOfficeAddress}, {Slot::BrokerOffice, &C_Global::gOfficeName},
+        {Slot::BrokerOwner, &C_Global::gOfficeOwner},     {Slot::BrokerRegNo, &C_Global::gOfficeRegNo},
+        {Slot::BrokerPhone, &C_Global::gOfficePhone}};
+    for (const auto &[slot, value] : office)
+        static_cast<QLineEdit *>(control(slot))->setText(g.*value);
+
+    updatePriceFigure();
+    if (g.gContractKind == contractTypeInfo(m_form.type).code) {
+        m_seq->setText(g.gSelWorkNo);
+        m_dat->setText(g.gSelWorkDate);
+        if (!DataRead_ProcessRTN()) {
+            ctx().messages.warning(kNotFound, this);
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+}
+
+void ContractScreen::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        control(Slot::Location)->setFocus();
+    }
+}
+
+double ContractScreen::amount(Slot slot) const
+{
+    auto *a = static_cast<AmountField *>(control(slot));
+    return a ? a->value() : 0;
+}
+
+void ContractScreen::setAmount(Slot slot, double value)
+{
+    if (auto *a = static_cast<AmountField *>(control(slot)))
+        a->setValue(value);
+    if (slot == Slot::Price)
+        updatePriceFigure();
+}
+
+bool ContractScreen::loanTakenOver() const
+{
+    auto *mode = static_cast<QComboBox *>(control(Slot::LoanMode));
+    return mode && mode->currentIndex() == 0;
+}
+
+ContractAmounts ContractScreen::amounts() const
+{
+    ContractAmounts a;
+    a.price = amount(Slot::Price);
+    a.down = amount(Slot::Down);
+    a.loan = amount(Slot::Loan);
+    a.interim1 = amount(Slot::Interim1);
+    a.interim2 = amount(Slot::Interim2);
+    a.balance = amount(Slot::Balance);
+    a.rent = amount(Slot::Rent);
+    return a;
+}
+
+void ContractScreen::updatePriceFigure()
+{
+    m_priceFigure->setText(QLocale(QLocale::Korean).toString(amount(Slot::Price), 'f', 0));
+}
+
+void ContractScreen::focusLater(QWidget *w)
+{
+    // After the focus change that is running now has finished.
+    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+}
+
+QString ContractScreen::datePartsText(Slot year) const
+{
+    QStringList parts;
+    for (int i = 0; i < 3; ++i)
+        parts.append(static_cast<QLineEdit *>(control(offset(year, i)))->text().trimmed());
+    return parts.join(QLatin1Char('-'));
+}
+
+void ContractScreen::setDateParts(Slot year, const QDate &date)
+{
+    if (!control(year))
+        return;
+    const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
+    for (int i = 0; i < 3; ++i)
+        static_cast<QLineEdit *>(control(offset(year, i)))->setText(part(text, i));
+}
+
+void ContractScreen::amountLeft(Slot slot, double value)
+{
+    const bool sale = m_form.type == ContractType::Sale;
+    ContractAmounts a = amounts();
+    switch (slot) {
+    case Slot::Price:
+        updatePriceFigure();
+        [[fallthrough]];
+    case Slot::Down:
+        // The loan is not subtracted here, whatever the loan list shows.
+        setAmount(Slot::Balance, a.balanceWithoutLoan());
+        break;
+    case Slot::Loan:
+        control(Slot::LoanMode)->setEnabled(true);
+        focusLater(control(Slot::LoanMode));
+        break;
+    case Slot::Interim1:
+    case Slot::Interim2: {
+        setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
+        auto *date = static_cast<DatePickerField *>(control(slot == Slot::Interim1 ? Slot::Interim1Date : Slot::Interim2Date));
+        date->setEnabled(true);
+        if (slot == Slot::Interim1)
+            date->setDateText(sale ? ctx().clock.todayText() : datePartsText(Slot::ContractYear));
+        focusLater(date);
+        break;
+    }
+    case Slot::Balance:
+        // The computed balance replaces whatever was typed.
+        setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
+        if (!sale) {
+            auto *date = static_cast<DatePickerField *>(control(Slot::BalanceDate));
+            date->setEnabled(true);
+            date->setDateText(datePartsText(Slot::ContractYear));
+            focusLater(date);
+        }
+        break;
+    case Slot::Rent:
+        if (value < 1) {
+            ctx().messages.information(kRentError, this);
+            focusLater(control(Slot::Rent));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ContractScreen::loanModeLeft()
+{
+    ContractAmounts a = amounts();
+    if (!loanTakenOver() && !a.addsUpWithoutLoan()) {
+        ctx().messages.information(kBalanceError, this);
+        focusLater(control(Slot::Loan));
+        return;
+    }
+    if (loanTakenOver())
+        setAmount(Slot::Balance, a.balanceTakingOverLoan());
+}
+
+void ContractScreen::balanceDateLeft()
+{
+    const QDate d = static_cast<DatePickerField *>(control(Slot::BalanceDate))->date();
+    setDateParts(Slot::DeliveryYear, d);
+    // Two calendar years on; 29 February falls on 28 February.
+    setDateParts(Slot::LeaseEndYear, d.addYears(2));
+}
+
+void ContractScreen::updateMemoFont()
+{
+    auto *memo = static_cast<QPlainTextEdit *>(control(Slot::Terms));
+    QFont f = memo->font();
+    const qreal size = memo->blockCount() >= 8 ? 8 : 10;
+    if (f.pointSizeF() != size) {
+        f.setPointSizeF(size);
+        memo->setFont(f);
+    }
+}
+
+bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == control(Slot::LoanMode) && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            loanModeLeft();
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and loading
+
+QVariantMap ContractScreen::DataMove_ProcessRTN() const
+{
+    using namespace ContractForm;
+    const C_Global &g = ctx().global;
+    QVariantMap row;
+    row.insert(QStringLiteral("M_MMGB"), g.gPropertyKind);
+    row.insert(QStringLiteral("M_GRGB"), contractTypeInfo(m_form.type).transaction);
+
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        const Slot slot = it.key();
+        const QString column = columnOf(slot);
+        if (column.isEmpty())
+            continue;
+        QWidget *w = it.value();
+        if (auto *amountBox = qobject_cast<AmountField *>(w)) {
+            row.insert(column, amountBox->value());
+        } else if (auto *date = qobject_cast<DatePickerField *>(w)) {
+            row.insert(column, date->dateText());
+        } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+            if (slot == Slot::LoanMode && amount(Slot::Loan) <= 0)
+                continue; // the loan's fate is recorded only when there is a loan
+            row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+            row.insert(column, toStored(memo->toPlainText().trimmed()));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            row.insert(column, slot == Slot::RentDay ? edit->text() : edit->text().trimmed());
+        }
+    }
+    // Amounts this kind does not have are written as 0.
+    for (Slot s : {Slot::Loan, Slot::Interim2, Slot::Rent})
+        if (!m_form.has(s))
+            row.insert(columnOf(s), 0.0);
+    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear})
+        if (m_form.has(year))
+            row.insert(columnOf(year), datePartsText(year));
+
+    const bool joint = m_joint->isChecked();
+    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : QString());
+    for (Slot s : {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone})
+        if (!joint)
+            row.insert(columnOf(s), QString());
+    row.insert(QStringLiteral("M_C99"), g.gExplainKind);
+    return row;
+}
+
+bool ContractScreen::DataRead_ProcessRTN()
+{
+    using namespace ContractForm;
+    const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx().connectionName, false), m_seq->text(),
+                                                m_dat->text());
+    if (row.isEmpty())
+        return false;
+    auto text = [&](Slot s) { return row.value(columnOf(s)).toString(); };
+
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        const Slot slot = it.key();
+        const QString column = columnOf(slot);
+        if (column.isEmpty())
+            continue;
+        QWidget *w = it.value();
+        if (qobject_cast<AmountField *>(w) || qobject_cast<DatePickerField *>(w))
+            continue; // below, with their rules
+        if (auto *list = qobject_cast<QComboBox *>(w)) {
+            if (slot != Slot::LoanMode)
+                list->setCurrentIndex(list->findText(text(slot), Qt::MatchExactly));
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+            memo->setPlainText(fromStored(text(slot)));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            edit->setText(text(slot));
+        }
+    }
+    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
+        if (!m_form.has(year))
+            continue;
+        const QString date = row.value(columnOf(year)).toString();
+        for (int i = 0; i < 3; ++i)
+            static_cast<QLineEdit *>(control(offset(year, i)))->setText(part(date, i));
+    }
+
+    auto number = [&](Slot s) { return row.value(columnOf(s)).toDouble(); };
+    setAmount(Slot::Price, number(Slot::Price));
+    setAmount(Slot::Down, number(Slot::Down));
+    setAmount(Slot::Balance, number(Slot::Balance));
+    if (m_form.has(Slot::Rent))
+        setAmount(Slot::Rent, number(Slot::Rent));
+    if (m_form.has(Slot::Loan) && number(Slot::Loan) > 0) {
+        setAmount(Slot::Loan, number(Slot::Loan));
+        auto *mode = static_cast<QComboBox *>(control(Slot::LoanMode));
+        mode->setEnabled(true);
+        mode->setCurrentIndex(mode->findText(text(Slot::LoanMode), Qt::MatchExactly));
+    }
+    const std::pair<Slot, Slot> interims[] = {{Slot::Interim1, Slot::Interim1Date}, {Slot::Interim2, Slot::Interim2Date}};
+    for (const auto &[value, date] : interims) {
+        if (!m_form.has(value) || number(value) <= 0)
+            continue;
+        setAmount(value, number(value));
+        auto *picker = static_cast<DatePickerField *>(control(date));
+        picker->setEnabled(true);
+        picker->setDateText(text(date));
+    }
+    static_cast<DatePickerField *>(control(Slot::BalanceDate))->setDateText(text(Slot::BalanceDate));
+
+    const bool joint = row.value(QStringLiteral("M_C80")).toString() == QStringLiteral("Y");
+    m_joint->setChecked(joint);
+    m_secondBroker->setVisible(joint);
+    ctx().global.gExplainKind = row.value(QStringLiteral("M_C99")).toString();
+    return true;
+}
+
+void ContractScreen::b_SaveClick()
+{
+    for (const QString &name : m_form.required) {
+        auto *field = findChild<QLineEdit *>(name);
+        if (field && field->text().trimmed().isEmpty()) {
+            ctx().messages.information(kCheckInput, this);
+            field->setFocus();
+            return;
+        }
+    }
+
+    SaveRequest request;
+    request.table = &ContractTable::statements();
+    request.messages = &SaveMessages::contract();
+    request.key = {m_seq->text(), m_dat->text()};
+    request.newKeyDate = ctx().clock.todayText();
+    request.values = DataMove_ProcessRTN();
+
+    // A contract written from a listing marks the listing done, in the same transaction, so a
+    // failure leaves neither the contract nor the mark.
+    bool listingFailed = false;
+    const QString listingNo = m_listingNo->text().trimmed();
+    const QString listingDate = m_listingDate->text().trimmed();
+    if (request.key.isEmpty() && !listingNo.isEmpty() && !listingDate.isEmpty()) {
+        request.alsoInSameTransaction = [&](QSqlDatabase &db, QString *why) {
+            listingFailed = !ListingStatus::markCompleted(db, listingNo, listingDate, why);
+            return !listingFailed;
+        };
+    }
+
+    const SaveOutcome out = RecordStore::save(QSqlDatabase::database(ctx().connectionName, false), request);
+    m_seq->setText(out.key.number);
+    m_dat->setText(out.key.date);
+    if (listingFailed)
+        ctx().messages.warning(kListingError, this);
+    else
+        tell(out.kind, out.message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing, the explanation document, pickers, address search
+
+void ContractScreen::b_PrintClick()
+{
+    printContract(ctx(), m_form.type, m_seq->text(), m_dat->text(), title(), m_printer->isChecked(), m_pages->text(),
+                  this);
+}
+
+void ContractScreen::b_ConfirmClick()
+{
+    if (m_seq->text().trimmed().isEmpty() || m_dat->text().trimmed().isEmpty()) {
+        ctx().messages.information(kSaveFirst, this);
+        return;
+    }
+    C_Global &g = ctx().global;
+    const ContractHooks::ExplanationOpener open = ContractHooks::explanation(g.gExplainKind);
+    if (!open)
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    g.gSelWorkNo = m_seq->text();
+    g.gSelWorkDate = m_dat->text();
+    QApplication::restoreOverrideCursor();
+    open(ctx(), this);
+}
+
+void ContractScreen::openPicker(int tag)
+{
+    const ContractHooks::PickerFactory &factory =
+        tag == 11 ? ContractHooks::listingPicker() : (tag == 22 ? ContractHooks::clausePicker() : ContractHooks::PickerFactory());
+    if (!factory)
+        return;
+    ctx().global.gSpecKind = contractTypeInfo(m_form.type).code;
+    if (m_picker)
+        return; // one picker at a time
+    m_titleBar->setEnabled(false);
+    m_picker = factory(ctx(), this);
+    m_picker->hide();
+    m_picker->setWindowFlags(Qt::Widget);
+    m_picker->setParent(m_innerPanel);
+    m_picker->setGeometry(m_innerPanel->rect());
+    m_picker->show();
+    m_picker->raise();
+    connect(m_picker, &QObject::destroyed, this, [this] { m_titleBar->setEnabled(true); });
+}
+
+void ContractScreen::sBitBtn2Click()
+{
+    ctx().global.gUrl = kAddressSearch;
+    ctx().desktop.openUrl(QUrl(ctx().global.gUrl));
+}

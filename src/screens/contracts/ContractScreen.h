@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ContractForm.h"
+
+#include "core/ContractAmounts.h"
+#include "core/Global.h"
+#include "shell/Screen.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QVariantMap>
+
+class AmountField;
+class DatePickerField;
+class DocumentScrollArea;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+// The fill-in form of a sale, jeonse or monthly-rent contract, built from the kind's
+// description: the widgets, their order, the amount rules, saving, loading and printing.
+class ContractScreen : public Screen
+{
+    Q_OBJECT
+public:
+    using Slot = ContractForm::Slot;
+
+    ContractScreen(ScreenContext &ctx, QWidget *owner, const ContractForm::Description &form,
+                   QWidget *C_Global::*instance);
+    ~ContractScreen() override;
+
+    const ContractForm::Description &form() const { return m_form; }
+    QString title() const;
+
+    // The control of a slot (nullptr when the kind has none).
+    QWidget *control(Slot slot) const;
+
+    // Screen to row and row to screen.
+    QVariantMap DataMove_ProcessRTN() const;
+    bool DataRead_ProcessRTN();
+
+    void b_SaveClick();
+    void b_PrintClick();
+    void b_ConfirmClick();
+    void sBitBtn2Click();
+    // Opens a picker: tag 11 the listing picker, 22 the special-clause picker.
+    void openPicker(int tag);
+
+protected:
+    bool reenablesMenuOnClose() const override { return false; }
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building.
+    void buildTitleBar(QVBoxLayout *outer);
+    void buildDocument(QVBoxLayout *inner);
+    QLineEdit *textField(Slot slot, const QString &accessible, int minWidth = 0);
+    AmountField *amountField(Slot slot, const QString &accessible);
+    QComboBox *listField(Slot slot, const QString &accessible, const QStringList &items, const QString &codeList = {});
+    DatePickerField *dateField(Slot slot, const QString &accessible);
+    QWidget *datePartsRow(Slot year, const QString &accessible, const QString &tail);
+    QLabel *fixed(const QString &text, bool bold = false);
+    QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1);
+    void addPartyBlock(QVBoxLayout *doc, const QString &caption, std::array<Slot, 9> parts, bool sellerSide);
+    void addBrokerBlock(QVBoxLayout *doc);
+    QWidget *brokerRows(std::array<Slot, 5> parts, const QString &who);
+
+    // Behaviour.
+    void formCreate();
+    void amountLeft(Slot slot, double value);
+    void loanModeLeft();
+    void balanceDateLeft();
+    void setDateParts(Slot year, const QDate &date);
+    QString datePartsText(Slot year) const;
+    double amount(Slot slot) const;
+    void setAmount(Slot slot, double value);
+    bool loanTakenOver() const;
+    ContractAmounts amounts() const;
+    void updatePriceFigure();
+    void focusLater(QWidget *w);
+    void updateMemoFont();
+
+    const ContractForm::Description &m_form;
+    QWidget *C_Global::*m_instance;
+    QHash<Slot, QWidget *> m_controls;
+    QFrame *m_titleBar = nullptr;
+    QFrame *m_innerPanel = nullptr;
+    DocumentScrollArea *m_scroll = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_priceFigure = nullptr; // the visible numeric price (ce_1)
+    QLineEdit *m_seq = nullptr;
+    QLineEdit *m_dat = nullptr;
+    QLineEdit *m_listingNo = nullptr;
+    QLineEdit *m_listingDate = nullptr;
+    QRadioButton *m_preview = nullptr;
+    QRadioButton *m_printer = nullptr;
+    QLineEdit *m_pages = nullptr;
+    QCheckBox *m_joint = nullptr;
+    QWidget *m_secondBroker = nullptr;
+    QPushButton *m_confirm = nullptr;
+    QPointer<QWidget> m_picker;
+    bool m_shownOnce = false;
+};
