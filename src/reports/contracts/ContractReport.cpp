@@ -1,0 +1,783 @@
+#include "ContractReport.h"
+
+#include "core/Formats.h"
+#include "core/Hangul.h"
+#include "reports/PageRenderer.h"
+
+#include <QHash>
+#include <QList>
+
+using namespace Qt::StringLiterals;
+
+namespace ContractPrint {
+
+QString datePart(const QString &date, int part)
+{
+    static constexpr qsizetype from[] = {0, 5, 8};
+    static constexpr qsizetype length[] = {4, 2, 2};
+    if (part < 0 || part > 2 || date.size() <= from[part])
+        return QString();
+    return date.mid(from[part], length[part]);
+}
+
+int memoLineCount(const QString &memo)
+{
+    if (memo.isEmpty())
+        return 0;
+    QString text = memo;
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    return int(text.count(u'\n')) + 1;
+}
+
+} // namespace ContractPrint
+
+namespace {
+
+using Report::Font;
+
+// ---------------------------------------------------------------------------------------------
+// The data labels. Each kind numbers its labels top to bottom, so one ordered list per kind
+// gives both the label names and what fills them; the layout asks for a label by its role.
+
+enum class Fill { Text, Words, Grouped, WonSign, Year, Month, Day, Memo };
+
+// What must hold for a label to be printed at all.
+enum class Gate { Always, Loan, SecondPersonA, SecondPersonB, JointBroker };
+
+struct Field
+{
+    QString role;
+    QString column;
+    Fill fill;
+    Gate gate;
+    QString name;
+};
+
+class Fields
+{
+public:
+    explicit Fields(ContractType type)
+        : m_prefix(type == ContractType::Sale ? u"m_"_s : type == ContractType::Jeonse ? u"j_"_s : u"w_"_s)
+    {
+        const bool sale = type == ContractType::Sale;
+        const bool rent = type == ContractType::MonthlyRent;
+
+        add(u"location"_s, u"M_MLOC"_s);
+        for (int n = 1; n <= 6; ++n)
+            add(u"property.%1"_s.arg(n), u"M_C%1"_s.arg(n));
+        if (!sale) {
+            add(u"leased.part"_s, u"M_C7"_s);
+            add(u"leased.area"_s, u"M_C8"_s);
+        }
+        add(u"price.words"_s, u"M_C21"_s, Fill::Words);
+        // The sale form shows the won sign before the price; the leases print the bare figure.
+        add(u"price.figure"_s, u"M_C21"_s, sale ? Fill::WonSign : Fill::Grouped);
+        add(u"down.words"_s, u"M_C22"_s, Fill::Words);
+        add(u"down.receiver"_s, u"M_C31"_s);
+        if (sale) {
+            add(u"loan.words"_s, u"M_C23"_s, Fill::Words);
+            add(u"loan.terms"_s, u"M_C30"_s, Fill::Text, Gate::Loan);
+        }
+        add(u"interim.words"_s, u"M_C24"_s, Fill::Words);
+        date(u"interim"_s, u"M_C32"_s);
+        if (sale) {
+            add(u"interim2.words"_s, u"M_C25"_s, Fill::Words);
+            date(u"interim2"_s, u"M_C33"_s);
+        }
+        add(u"balance.words"_s, u"M_C26"_s, Fill::Words);
+        date(u"balance"_s, u"M_C34"_s);
+        if (rent) {
+            add(u"rent.words"_s, u"M_C27"_s, Fill::Words);
+            add(u"rent.when"_s, u"M_C28"_s);
+            add(u"rent.day"_s, u"M_C29"_s);
+        }
+        date(u"delivery"_s, u"M_C41"_s);
+        if (!sale)
+            date(u"leaseEnd"_s, u"M_C42"_s);
+        date(u"explained"_s, u"M_C43"_s);
+        add(u"terms"_s, u"M_C45"_s, Fill::Memo);
+        date(u"signed"_s, u"M_C49"_s);
+        party(u"a"_s, 51, Gate::SecondPersonA);
+        party(u"b"_s, 61, Gate::SecondPersonB);
+        broker(u"broker"_s, 71, Gate::Always);
+        broker(u"broker2"_s, 81, Gate::JointBroker);
+    }
+
+    QString title() const { return m_prefix + u"Title"_s; }
+
+    QString name(const QString &role) const
+    {
+        const auto found = m_index.constFind(role);
+        Q_ASSERT_X(found != m_index.cend(), "Fields::name", qPrintable(role));
+        return found == m_index.cend() ? QString() : m_fields.at(*found).name;
+    }
+
+    const QList<Field> &all() const { return m_fields; }
+
+private:
+    void add(const QString &role, const QString &column, Fill fill = Fill::Text, Gate gate = Gate::Always)
+    {
+        m_index.insert(role, m_fields.size());
+        m_fields.append({role, column, fill, gate, m_prefix + QString::number(m_fields.size() + 1)});
+    }
+    void date(const QString &role, const QString &column, Gate gate = Gate::Always)
+    {
+        add(role + u".y"_s, column, Fill::Year, gate);
+        add(role + u".m"_s, column, Fill::Month, gate);
+        add(role + u".d"_s, column, Fill::Day, gate);
+    }
+    // Address, identity number, telephone and name, then the agent's or co-owner's number,
+    // telephone and name (the kinds of both numbers go to the captions, not to data labels).
+    void party(const QString &side, int first, Gate second)
+    {
+        const auto column = [first](int offset) { return u"M_C%1"_s.arg(first + offset); };
+        add(side + u".address"_s, column(0));
+        add(side + u".id"_s, column(2));
+        add(side + u".phone"_s, column(3));
+        add(side + u".name"_s, column(4));
+        add(side + u".second.id"_s, column(6), Fill::Text, second);
+        add(side + u".second.phone"_s, column(7), Fill::Text, second);
+        add(side + u".second.name"_s, column(8), Fill::Text, second);
+    }
+    void broker(const QString &who, int first, Gate gate)
+    {
+        const QStringList parts{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
+        for (int n = 0; n < parts.size(); ++n)
+            add(who + u'.' + parts.at(n), u"M_C%1"_s.arg(first + n), Fill::Text, gate);
+    }
+
+    QString m_prefix;
+    QList<Field> m_fields;
+    QHash<QString, qsizetype> m_index;
+};
+
+// ---------------------------------------------------------------------------------------------
+// What the three forms say differently.
+
+// A blank in a fixed text ("{}" in the text), filled by a label laid over it.
+struct Blank
+{
+    QString role;
+    int spaces; // width of the blank, as the form prints it
+    // Date parts stand at the blank's right end, so they read "2026년 06월 30일" in any blank.
+    int align = Qt::AlignCenter;
+};
+using Blanks = QList<Blank>;
+
+struct Article
+{
+    QString heading; // "제 2 조 (소유권 이전 등)", printed bold
+    QString body;    // "{}" marks a date blank
+    Blanks blanks;
+};
+
+struct PaymentRow
+{
+    QString caption; // empty: the row shares the caption box of the row above
+    QString wordsRole;
+    QString tail;     // after the words; "{}" marks a blank for a label
+    Blanks blanks;
+    QString tailRole; // or a data label instead of a fixed tail
+};
+
+struct Form
+{
+    QString sideA;          // 매도인 / 임대인
+    QString sideB;          // 매수인 / 임차인
+    QString heading;
+    QString purpose;        // article 1
+    QString representative; // caption of the broker's representative
+    QList<PaymentRow> payments;
+    QList<Article> articles;
+    bool leasedPart = false;
+};
+
+Blanks dateBlanks(const QString &role, int year, int month, int day)
+{
+    constexpr int right = Qt::AlignRight | Qt::AlignVCenter;
+    return {{role + u".y"_s, year, right}, {role + u".m"_s, month, right}, {role + u".d"_s, day, right}};
+}
+
+// The closing articles are the same on every form but for who the parties are.
+QList<Article> commonArticles(const Form &f, int firstNumber)
+{
+    const QString a = f.sideA;
+    const QString b = f.sideB;
+    return {
+        {u"제 %1 조 (계약의 해제)"_s.arg(firstNumber),
+         u"%2이 %1에게 중도금(중도금이 없을 때에는 잔금)을 지불하기 전까지 %1은 계약금의 배액을 상환하고, "
+         u"%2은 계약금을 포기하고 본 계약을 해제할 수 있다."_s.arg(a, b),
+         {}},
+        {u"제 %1 조 (채무불이행과 손해배상)"_s.arg(firstNumber + 1),
+         u"%1 또는 %2이 본 계약상의 내용에 대하여 불이행이 있을 경우 그 상대방은 불이행한 자에 대하여 서면으로 "
+         u"최고하고 계약을 해제할 수 있다. 이 경우 계약 당사자는 계약 해제에 따른 손해배상을 각각 상대방에게 "
+         u"청구할 수 있으며, 손해배상에 대하여 별도의 약정이 없는 한 계약금을 손해배상의 기준으로 본다."_s.arg(a, b),
+         {}},
+        {u"제 %1 조 (중개수수료)"_s.arg(firstNumber + 2),
+         u"중개업자는 %1 또는 %2의 본 계약 불이행에 대하여 책임을 지지 아니한다. 또한 중개수수료는 본 계약 "
+         u"체결과 동시에 계약 당사자 쌍방이 각각 지불하며, 중개업자의 고의나 과실 없이 본 계약이 무효, 취소 "
+         u"또는 해제되어도 중개수수료는 지급한다. 공동 중개인 경우에 %1과 %2은 자신이 중개 의뢰한 중개업자에게 "
+         u"각각 중개수수료를 지급한다."_s.arg(a, b),
+         {}},
+        {u"제 %1 조 (중개대상물확인.설명서 교부등)"_s.arg(firstNumber + 3),
+         u"중개업자는 중개대상물 확인·설명서를 작성하고 업무보증관계증서(공제증서 등) 사본을 첨부하여{}년{}월{}일 "
+         u"계약시 거래당사자 쌍방에게 교부한다."_s,
+         dateBlanks(u"explained"_s, 12, 10, 10)},
+    };
+}
+
+Form formFor(ContractType type)
+{
+    Form f;
+    const Blanks noBlanks;
+    const QString downTail = u"원정은 계약시에 지불하고 영수함.  영수자({}인 )"_s;
+    const QString priceTail = u"원정 ({})"_s;
+    if (type == ContractType::Sale) {
+        f.sideA = u"매도인"_s;
+        f.sideB = u"매수인"_s;
+        f.heading = u"매도인과 매수인 쌍방은 아래 표시 부동산에 관하여 다음 계약 내용과 같이 매매계약을 체결한다."_s;
+        f.purpose = u"제 1 조 (목적)  위 부동산의 매매에 대하여 매도인과 매수인은 합의에 의하여 매매대금을 아래와 같이 "
+                    u"지불하기로 한다."_s;
+        f.representative = u"대표자 명"_s;
+        f.payments = {
+            {u"매매금액"_s, u"price.words"_s, priceTail, {{u"price.figure"_s, 30}}, {}},
+            {u"계 약 금"_s, u"down.words"_s, downTail, {{u"down.receiver"_s, 22}}, {}},
+            {u"융 자 금"_s, u"loan.words"_s, {}, noBlanks, u"loan.terms"_s},
+            {u"중 도 금"_s, u"interim.words"_s, u"원정은{}년{}월{}일에 지불하고,"_s, dateBlanks(u"interim"_s, 9, 7, 6), {}},
+            {{}, u"interim2.words"_s, u"원정은{}년{}월{}일에 지불하고,"_s, dateBlanks(u"interim2"_s, 9, 7, 6), {}},
+            {u"잔    금"_s, u"balance.words"_s, u"원정은{}년{}월{}일에 지불한다."_s, dateBlanks(u"balance"_s, 9, 7, 6), {}},
+        };
+        f.articles = {
+            {u"제 2 조 (소유권 이전 등)"_s,
+             u"매도인은 매매대금의 잔금을 수령함과 동시에 매수인에게 소유권 이전등기에 필요한 모든 서류를 교부하고 "
+             u"등기절차에 협력하며, 위 부동산의 인도일은{}년{}월{}일로 한다."_s,
+             dateBlanks(u"delivery"_s, 15, 10, 10)},
+            {u"제 3 조 (제한물권 등의 소멸)"_s,
+             u"매도인은 위 부동산에 설정된 저당권, 지상권, 임차권 등 소유권의 행사를 제한하는 사유가 있거나 제세공과금 "
+             u"기타 부담금의 미납금 등이 있을 때에는 잔금 수수일까지 그 권리의 하자 및 부담 등을 제거하여 완전한 "
+             u"소유권을 매수인에게 이전한다. 다만, 승계하기로 합의한 권리 및 금액은 그러하지 아니하다."_s,
+             {}},
+            {u"제 4 조 (지방세 등)"_s,
+             u"위 부동산에 관하여 발생한 수익의 귀속과 제세공과금 등의 부담은 위 부동산의 인도일을 기준으로 하되, "
+             u"지방세의 납부의무 및 납부책임은 지방세법의 규정에 의한다."_s,
+             {}},
+        };
+        f.articles += commonArticles(f, 5);
+        return f;
+    }
+
+    f.sideA = u"임대인"_s;
+    f.sideB = u"임차인"_s;
+    f.leasedPart = true;
+    f.heading = u"임대인과 임차인 쌍방은 아래 표시 부동산에 관하여 다음 계약 내용과 같이 임대차계약을 체결한다."_s;
+    f.purpose = u"제 1 조 (목적)  위 부동산의 임대차에 대하여 임대인과 임차인은 합의에 의하여 임차보증금 및 차임을 아래와 "
+                u"같이 지불하기로 한다."_s;
+    f.representative = type == ContractType::Jeonse ? u"대표자성명"_s : u"대표자 명"_s;
+    f.payments = {
+        {u"보 증 금"_s, u"price.words"_s, priceTail, {{u"price.figure"_s, 30}}, {}},
+        {u"계 약 금"_s, u"down.words"_s, downTail, {{u"down.receiver"_s, 22}}, {}},
+        {u"중 도 금"_s, u"interim.words"_s, u"원정은{}년{}월{}일에 지불하고,"_s, dateBlanks(u"interim"_s, 9, 7, 6), {}},
+        {u"잔    금"_s, u"balance.words"_s, u"원정은{}년{}월{}일에 지불한다."_s, dateBlanks(u"balance"_s, 9, 7, 6), {}},
+    };
+    if (type == ContractType::MonthlyRent)
+        f.payments.append({u"차    임"_s, u"rent.words"_s, u"원정은 ({})   매월{}일에 지불한다."_s,
+                           {{u"rent.when"_s, 10}, {u"rent.day"_s, 6, Qt::AlignRight | Qt::AlignVCenter}}, {}});
+    f.articles = {
+        {u"제 2 조 (존속기간)"_s,
+         u"임대인은 위 부동산을 임대차 목적대로 사용·수익할 수 있는 상태로{}년{}월{}일까지 임차인에게 인도하며, "
+         u"임대차 기간은 인도일로부터{}년{}월{}일까지로 한다."_s,
+         dateBlanks(u"delivery"_s, 12, 8, 8) + dateBlanks(u"leaseEnd"_s, 12, 8, 8)},
+        {u"제 3 조 (용도변경 및 전대 등)"_s,
+         u"임차인은 임대인의 동의 없이 위 부동산의 용도나 구조를 변경하거나 전대, 임차권 양도 또는 담보 제공을 하지 "
+         u"못하며, 임대차 목적 이외의 용도로 사용할 수 없다."_s,
+         {}},
+        {u"제 4 조 (계약의 해지)"_s,
+         u"임차인이 계속하여 2기의 차임액에 달하도록 연체하거나 제3조를 위반하였을 때에는 임대인은 즉시 본 계약을 "
+         u"해지할 수 있다."_s,
+         {}},
+        {u"제 5 조 (계약의 종료)"_s,
+         u"임대차 계약이 종료된 경우 임차인은 위 부동산을 원상으로 회복하여 임대인에게 반환한다. 이 경우 임대인은 "
+         u"보증금을 임차인에게 반환하고, 연체 임대료 또는 손해배상금이 있을 때에는 이를 제하고 그 잔액을 반환한다."_s,
+         {}},
+    };
+    f.articles += commonArticles(f, 6);
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry, in millimetres from the page's top-left corner.
+
+constexpr double kMarginLeft = 5;
+constexpr double kMarginTop = 7;
+constexpr double kMarginRight = 5;
+constexpr double kMarginBottom = 5;
+// The outer frame: 7 mm in from the printable area's left edge, 10 mm down from its top.
+constexpr double kFrameX = kMarginLeft + 7;
+constexpr double kFrameY = kMarginTop + 10;
+constexpr double kFrameW = 187;
+constexpr double kFrameH = 274;
+constexpr double kFramePen = 2 * 25.4 / 72; // 2 points
+// The grid of boxes inside it.
+constexpr double kGridX = kFrameX + 0.5;
+constexpr double kGridY = kFrameY + 0.5;
+constexpr double kGridW = 186;
+constexpr double kGridH = 273;
+constexpr double kRow = 6.35;
+constexpr double kRule = 0.15;
+constexpr double kPad = 2;            // text inside a box
+constexpr double kTwoLineBox = 10.5;  // heading boxes holding two lines of text
+constexpr double kArticlePitchMin = 3.45; // 8 pt lines, set solid
+constexpr double kArticlePitchMax = 4.2;
+constexpr double kTermsMinH = 44;
+constexpr double kCaptionW = 24;      // caption column of the property and payment grids
+constexpr double kBlockCaptionW = 14; // 매도인, 매수인, 중개업자
+constexpr double kSealW = 12;
+
+const Font kFixed = Font::serif(10);
+const Font kBold = Font::serif(10, true);
+const Font kData = Font::sans(10);
+const Font kArticle = Font::serif(8);
+const Font kArticleHeading = Font::serif(8, true);
+
+constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kCentre = Qt::AlignCenter;
+const QChar kNoBreak(0x00A0);
+
+// Places boxes, captions, fixed texts and labels relative to the grid's top-left corner.
+class Sheet
+{
+public:
+    Sheet(Report::Page &page, const Fields &fields) : m_page(page), m_fields(fields) {}
+
+    const Fields &fields() const { return m_fields; }
+
+    void box(double x, double y, double w, double h) { m_page.frame(at(x, y, w, h), kRule); }
+
+    // A boxed caption, centred in its box as on the printed forms.
+    void caption(double x, double y, double w, double h, const QString &text)
+    {
+        box(x, y, w, h);
+        Report::Item &i = m_page.text(at(x, y, w, h), text, kFixed, kCentre);
+        i.fit = true;
+    }
+
+    Report::Item &text(double x, double y, double w, double h, const QString &text, const Font &font = kFixed,
+                       int align = kLeftMiddle)
+    {
+        return m_page.text(at(x, y, w, h), text, font, align);
+    }
+
+    // A data label filled from the row; one-line labels shrink rather than lose their end.
+    Report::Item &field(const QString &role, double x, double y, double w, double h, int align = kLeftMiddle)
+    {
+        return named(m_fields.name(role), x, y, w, h, kData, align);
+    }
+
+    Report::Item &named(const QString &name, double x, double y, double w, double h, const Font &font,
+                        int align = kLeftMiddle)
+    {
+        Report::Item &i = m_page.label(name, at(x, y, w, h), font, align);
+        i.fit = true;
+        return i;
+    }
+
+    // Sets `templ` from (x, y) into lines of width w and height `pitch`, the first line `indent`
+    // narrower; each "{}" is a blank of the given number of spaces with its label laid over it, so
+    // a date sits in the sentence as if written into the printed blank. Returns the lines used.
+    int flow(double x, double y, double w, double pitch, const QString &templ, const Font &font,
+             const Blanks &blanks, double indent = 0)
+    {
+        struct Run
+        {
+            qsizetype start; // in `text`
+            Blank blank;
+        };
+        QString text;
+        QList<Run> runs;
+        qsizetype from = 0;
+        for (const auto &blank : blanks) {
+            const qsizetype at = templ.indexOf(u"{}"_s, from);
+            Q_ASSERT(at >= 0);
+            text += templ.mid(from, at - from);
+            runs.append({text.size(), blank});
+            text += QString(blank.spaces, kNoBreak);
+            from = at + 2;
+        }
+        text += templ.mid(from);
+
+        const QList<Report::TextLine> lines = Report::breakLines(text, font, w, indent);
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            const Report::TextLine &line = lines.at(n);
+            const double left = x + (n == 0 ? indent : 0);
+            const double top = y + n * pitch;
+            QString shown = text.mid(line.start, line.length);
+            Report::Item &i = this->text(left, top, x + w - left, pitch, shown.replace(kNoBreak, u' '), font);
+            i.align |= Qt::TextDontClip; // measured to fit; never lose a glyph to rounding
+            for (const Run &run : runs) {
+                if (run.start < line.start || run.start >= line.start + line.length)
+                    continue;
+                const double before = Report::textWidthMm(text.mid(line.start, run.start - line.start)
+                                                              .replace(kNoBreak, u' '), font);
+                const double blank = Report::textWidthMm(QString(run.blank.spaces, u' '), font);
+                // Taller than the line: a 10 pt field in an 8 pt sentence keeps its whole height;
+                // a hair short of the blank's end, so a date never touches the 년 after it.
+                field(run.blank.role, left + before, top - 1, blank - 0.4, pitch + 2, run.blank.align);
+            }
+        }
+        return int(lines.size());
+    }
+
+    double widthOf(const QString &templ, const Font &font, const Blanks &blanks) const
+    {
+        QString text = templ;
+        for (const auto &blank : blanks)
+            text.replace(text.indexOf(u"{}"_s), 2, QString(blank.spaces, u' '));
+        return Report::textWidthMm(text, font);
+    }
+
+private:
+    static QRectF at(double x, double y, double w, double h) { return QRectF(kGridX + x, kGridY + y, w, h); }
+
+    Report::Page &m_page;
+    const Fields &m_fields;
+};
+
+// Heading box of two text lines.
+void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont, const QString &second,
+                const Font &secondFont)
+{
+    s.box(0, y, kGridW, kTwoLineBox);
+    const double line = (kTwoLineBox - 1) / 2;
+    s.text(kPad, y + 0.5, kGridW - 2 * kPad, line, first, firstFont).fit = true;
+    s.text(kPad, y + 0.5 + line, kGridW - 2 * kPad, line, second, secondFont).fit = true;
+}
+
+double propertyGrid(Sheet &s, double y, const Form &form)
+{
+    // Column edges of the land and building rows.
+    constexpr double c1 = kCaptionW, c2 = 44, c3 = 86, c4 = 106, c5 = 140, c6 = 158;
+    const QString squareMetre = u"㎡"_s;
+    const double unitW = Report::textWidthMm(squareMetre, kFixed) + kPad;
+
+    s.caption(0, y, kCaptionW, kRow, u"소 재 지"_s);
+    s.box(c1, y, kGridW - c1, kRow);
+    s.field(u"location"_s, c1 + kPad, y, kGridW - c1 - 2 * kPad, kRow);
+    y += kRow;
+
+    const auto areaCell = [&](const QString &role, double top) {
+        s.box(c6, top, kGridW - c6, kRow);
+        s.field(role, c6 + kPad, top, kGridW - c6 - unitW - kPad, kRow);
+        s.text(kGridW - unitW, top, unitW, kRow, squareMetre);
+    };
+    const QStringList captions{u"토     지"_s, u"지     목"_s, u"대 지 권"_s, u"건     물"_s, u"구     조"_s, u"용     도"_s};
+    for (int row = 0; row < 2; ++row) {
+        const int base = row * 3;
+        s.caption(0, y, kCaptionW, kRow, captions.at(base));
+        s.caption(c1, y, c2 - c1, kRow, captions.at(base + 1));
+        s.box(c2, y, c3 - c2, kRow);
+        s.field(u"property.%1"_s.arg(base + 1), c2 + kPad, y, c3 - c2 - 2 * kPad, kRow);
+        s.caption(c3, y, c4 - c3, kRow, captions.at(base + 2));
+        s.box(c4, y, c5 - c4, kRow);
+        s.field(u"property.%1"_s.arg(base + 2), c4 + kPad, y, c5 - c4 - 2 * kPad, kRow);
+        s.caption(c5, y, c6 - c5, kRow, u"면    적"_s);
+        areaCell(u"property.%1"_s.arg(base + 3), y);
+        y += kRow;
+    }
+
+    if (form.leasedPart) {
+        s.caption(0, y, kCaptionW, kRow, u"임대할 부분"_s);
+        s.box(c1, y, c5 - c1, kRow);
+        s.field(u"leased.part"_s, c1 + kPad, y, c5 - c1 - 2 * kPad, kRow);
+        s.caption(c5, y, c6 - c5, kRow, u"면    적"_s);
+        areaCell(u"leased.area"_s, y);
+        y += kRow;
+    }
+    return y;
+}
+
+double paymentGrid(Sheet &s, double y, const Form &form)
+{
+    // The tails line up in one column, as far right as the longest one allows; the amounts in
+    // words take the room before it.
+    double longestTail = 0;
+    for (const PaymentRow &row : form.payments)
+        longestTail = qMax(longestTail, s.widthOf(row.tail, kFixed, row.blanks));
+    const double tailX = kGridW - kPad - longestTail;
+    const double wordsX = kCaptionW + 9;
+
+    double captionTop = y;
+    for (qsizetype n = 0; n < form.payments.size(); ++n) {
+        const PaymentRow &row = form.payments.at(n);
+        const bool sharesCaption = n + 1 < form.payments.size() && form.payments.at(n + 1).caption.isEmpty();
+        if (!row.caption.isEmpty())
+            captionTop = y;
+        if (!sharesCaption) {
+            const QString caption = row.caption.isEmpty() ? form.payments.at(n - 1).caption : row.caption;
+            s.caption(0, captionTop, kCaptionW, y + kRow - captionTop, caption);
+        }
+        s.box(kCaptionW, y, kGridW - kCaptionW, kRow);
+        s.text(kCaptionW + kPad + 1, y, 6, kRow, u"금"_s);
+        s.field(row.wordsRole, wordsX, y, tailX - wordsX - 1, kRow);
+        if (!row.tailRole.isEmpty())
+            s.field(row.tailRole, tailX, y, kGridW - tailX - kPad, kRow);
+        else
+            s.flow(tailX, y, kGridW - tailX, kRow, row.tail, kFixed, row.blanks);
+        y += kRow;
+    }
+    return y;
+}
+
+// The articles, their lines as far apart as the room above the special terms allows (the
+// special terms keep at least kTermsMinH), so that each form fills its page evenly.
+double articlesBox(Sheet &s, double y, double room, const Form &form)
+{
+    const double width = kGridW - 2 * kPad;
+    const double gap = Report::textWidthMm(u"  "_s, kArticle);
+    constexpr double paragraphGap = 0.4;
+    const double padding = (kPad - 0.5) + (kPad - 1) + form.articles.size() * paragraphGap;
+    const auto place = [&](Sheet &sheet, double pitch) {
+        int lines = 0;
+        double top = y + kPad - 0.5;
+        for (const Article &a : form.articles) {
+            sheet.text(kPad, top, width, pitch, a.heading, kArticleHeading).align |= Qt::TextDontClip;
+            const double indent = Report::textWidthMm(a.heading, kArticleHeading) + gap;
+            const int n = sheet.flow(kPad, top, width, pitch, a.body, kArticle, a.blanks, indent);
+            top += n * pitch + paragraphGap;
+            lines += n;
+        }
+        return lines;
+    };
+
+    // Line breaks do not depend on the pitch: count the lines once on a scratch page.
+    Report::Page scratch;
+    Sheet counting(scratch, s.fields());
+    const int lines = place(counting, kArticlePitchMin);
+    const double pitch = qBound(kArticlePitchMin, (room - padding) / lines, kArticlePitchMax);
+    place(s, pitch);
+    const double height = padding + lines * pitch;
+    s.box(0, y, kGridW, height);
+    return y + height;
+}
+
+// 매도인 / 매수인 (임대인 / 임차인): address; identity; agent or co-owner; seals at the right.
+double partyBlock(Sheet &s, double y, const QString &caption, const QString &side, const QString &idLabel,
+                  const QString &secondLabel)
+{
+    constexpr double c1 = kBlockCaptionW, c2 = 48, c3 = 81, c4 = 98, c5 = 128, c6 = 142, c7 = kGridW - kSealW;
+    QString vertical = caption;
+    for (qsizetype i = vertical.size() - 1; i > 0; --i)
+        vertical.insert(i, u'\n');
+    s.caption(0, y, c1, 3 * kRow, vertical);
+
+    s.caption(c1, y, c2 - c1, kRow, u"주    소"_s);
+    s.box(c2, y, c7 - c2, kRow);
+    s.field(side + u".address"_s, c2 + kPad, y, c7 - c2 - 2 * kPad, kRow);
+
+    const auto personRow = [&](double top, const QString &label, const QString &prefix, const QString &design) {
+        s.box(c1, top, c2 - c1, kRow);
+        s.named(label, c1, top, c2 - c1, kRow, kFixed, kCentre).text = design;
+        s.box(c2, top, c3 - c2, kRow);
+        s.field(prefix + u"id"_s, c2 + kPad, top, c3 - c2 - 2 * kPad, kRow);
+        s.caption(c3, top, c4 - c3, kRow, u"전화번호"_s);
+        s.box(c4, top, c5 - c4, kRow);
+        s.field(prefix + u"phone"_s, c4 + kPad, top, c5 - c4 - 2 * kPad, kRow);
+        s.caption(c5, top, c6 - c5, kRow, u"성  명"_s);
+        s.box(c6, top, c7 - c6, kRow);
+        s.field(prefix + u"name"_s, c6 + kPad, top, c7 - c6 - 2 * kPad, kRow);
+    };
+    personRow(y + kRow, idLabel, side + u'.', u"주민등록번호"_s);
+    personRow(y + 2 * kRow, secondLabel, side + u".second."_s, u"대리인주민번호"_s);
+
+    s.caption(c7, y, kSealW, 2 * kRow, u"印"_s);
+    s.caption(c7, y + 2 * kRow, kSealW, kRow, u"印"_s);
+    return y + 3 * kRow;
+}
+
+double brokerBlock(Sheet &s, double y, const Form &form)
+{
+    s.caption(0, y, kBlockCaptionW, 5 * kRow, u"중\n개\n업\n자"_s);
+    const double columnW = (kGridW - kBlockCaptionW) / 2;
+    constexpr double captionW = 24;
+    const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, form.representative, u"등 록 번 호"_s, u"전 화 번 호"_s};
+    const QStringList roles{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
+    const QString note = u"자필 서명날인 하시오."_s;
+    Font noteFont = Font::serif(8);
+    noteFont.italic = true;
+    const double noteW = Report::textWidthMm(note, noteFont) + 2;
+
+    for (int column = 0; column < 2; ++column) {
+        const QString who = column == 0 ? u"broker."_s : u"broker2."_s;
+        const double x = kBlockCaptionW + column * columnW;
+        const double valueX = x + captionW;
+        const double valueW = columnW - captionW;
+        for (int row = 0; row < 5; ++row) {
+            const double top = y + row * kRow;
+            s.caption(x, top, captionW, kRow, captions.at(row));
+            s.box(valueX, top, valueW, kRow);
+            const bool representative = row == 2;
+            const double fieldW = valueW - 2 * kPad - (representative ? noteW : 0);
+            s.field(who + roles.at(row), valueX + kPad, top, fieldW, kRow);
+            if (representative)
+                s.text(valueX + valueW - noteW - 1, top, noteW, kRow, note, noteFont);
+        }
+    }
+    return y + 5 * kRow;
+}
+
+// Values of the row as the printout shows them.
+double amount(const QVariantMap &row, const QString &column)
+{
+    return row.value(column).toDouble();
+}
+
+QString text(const QVariantMap &row, const QString &column)
+{
+    return row.value(column).toString();
+}
+
+bool secondPersonGiven(const QVariantMap &row, const QString &column)
+{
+    const QString kind = text(row, column).trimmed();
+    return !kind.isEmpty() && kind != u"선택하시오."_s;
+}
+
+bool gateOpen(const QVariantMap &row, Gate gate)
+{
+    switch (gate) {
+    case Gate::Always:
+        return true;
+    case Gate::Loan:
+        // A loan text stays in the row when the loan is later set back to 0.
+        return amount(row, u"M_C23"_s) > 0;
+    case Gate::SecondPersonA:
+        return secondPersonGiven(row, u"M_C56"_s);
+    case Gate::SecondPersonB:
+        return secondPersonGiven(row, u"M_C66"_s);
+    case Gate::JointBroker:
+        return text(row, u"M_C80"_s).trimmed() == u"Y"_s;
+    }
+    return false;
+}
+
+QString valueOf(const QVariantMap &row, const Field &f)
+{
+    if (!gateOpen(row, f.gate))
+        return QString();
+    const QVariant v = row.value(f.column);
+    switch (f.fill) {
+    case Fill::Text:
+        return v.toString();
+    case Fill::Words:
+        return AmountToHangul(1, v.toDouble());
+    case Fill::Grouped:
+        return v.isNull() ? QString() : Won::grouped(v.toDouble());
+    case Fill::WonSign:
+        return v.isNull() ? QString() : Won::withSign(v.toDouble());
+    case Fill::Year:
+        return ContractPrint::datePart(v.toString(), 0);
+    case Fill::Month:
+        return ContractPrint::datePart(v.toString(), 1);
+    case Fill::Day:
+        return ContractPrint::datePart(v.toString(), 2);
+    case Fill::Memo: {
+        QString memo = v.toString();
+        return memo.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    }
+    }
+    return QString();
+}
+
+// The identity captions: the kind of number in small type unless it is the usual 주민번호;
+// the agent's or co-owner's caption only when there is one.
+void fillIdentityCaptions(Report::Document &doc, const QVariantMap &row)
+{
+    const struct
+    {
+        const char16_t *label;
+        const char16_t *column;
+        bool secondPerson;
+    } captions[] = {{u"QRLabel8", u"M_C52", false},
+                    {u"QRLabel9", u"M_C56", true},
+                    {u"QRLabel17", u"M_C62", false},
+                    {u"QRLabel18", u"M_C66", true}};
+    for (const auto &c : captions) {
+        const QString label = QString::fromUtf16(c.label);
+        const QString column = QString::fromUtf16(c.column);
+        const QString kind = text(row, column).trimmed();
+        QString shown;
+        if (c.secondPerson)
+            shown = secondPersonGiven(row, column) ? kind : QString();
+        else if (!kind.isEmpty() && kind != u"주민번호"_s)
+            shown = kind;
+        else
+            continue; // the design caption "주민등록번호" stays
+        for (Report::Item *i : doc.labels(label)) {
+            i->text = shown;
+            i->font.pointSize = 8;
+        }
+    }
+}
+
+} // namespace
+
+Report::Document buildContractReport(ContractType type, const QVariantMap &row, const QString &title)
+{
+    const Fields fields(type);
+    const Form form = formFor(type);
+
+    Report::Document doc;
+    doc.title = title;
+    doc.marginsMm = QMarginsF(kMarginLeft, kMarginTop, kMarginRight, kMarginBottom);
+    Report::Page &page = doc.addPage();
+
+    page.label(fields.title(), QRectF(kMarginLeft + 72, kMarginTop + 0.5, 210 - kMarginRight - kMarginLeft - 72, 9),
+               Font::serif(16, true))
+        .fit = true;
+
+    Sheet s(page, fields);
+    double y = 0;
+    twoLineBox(s, y, form.heading, kBold, u"1. 부동산의 표시"_s, kBold);
+    y = propertyGrid(s, y + kTwoLineBox, form);
+    twoLineBox(s, y, u"2. 계약 내용"_s, kBold, form.purpose, Font::serif(9, true));
+    y = paymentGrid(s, y + kTwoLineBox, form);
+    // The special terms take what the articles and the fixed blocks below leave.
+    constexpr double below = kTwoLineBox + 6 * kRow + 5 * kRow;
+    y = articlesBox(s, y, kGridH - y - below - kTermsMinH, form);
+    const double termsH = kGridH - y - below;
+    s.box(0, y, kGridW, termsH);
+    s.text(kPad, y + 0.5, 40, 5.5, u"특약사항"_s, kBold);
+    Report::Item &terms = s.field(u"terms"_s, kPad, y + 6, kGridW - 2 * kPad, termsH - 6.5,
+                                  Qt::AlignLeft | Qt::AlignTop);
+    terms.wrap = true;
+    terms.fit = false;
+    y += termsH;
+
+    s.box(0, y, kGridW, kTwoLineBox);
+    const double line = (kTwoLineBox - 1) / 2;
+    s.text(kPad, y + 0.5, kGridW - 2 * kPad, line,
+           u"본 계약을 증명하기 위하여 계약 당사자가 이의 없음을 확인하고 각각 서명.날인 후 %1, %2 및 중개업자는 매장"_s
+               .arg(form.sideA, form.sideB))
+        .fit = true;
+    s.text(kPad, y + 0.5 + line, 120, line, u"마다 간인하여야 하며, 각각 1통씩 보관한다."_s);
+    const Blanks signedBlanks = dateBlanks(u"signed"_s, 10, 6, 6);
+    const QString signedText = u"{}년{}월{}일"_s;
+    const double signedW = s.widthOf(signedText, kFixed, signedBlanks);
+    s.flow(kGridW - kPad - signedW - 2, y + 0.5 + line, signedW + 2, line, signedText, kFixed, signedBlanks);
+    y += kTwoLineBox;
+
+    y = partyBlock(s, y, form.sideA, u"a"_s, u"QRLabel8"_s, u"QRLabel9"_s);
+    y = partyBlock(s, y, form.sideB, u"b"_s, u"QRLabel17"_s, u"QRLabel18"_s);
+    brokerBlock(s, y, form);
+
+    page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
+
+    // Fill.
+    doc.setLabel(fields.title(), title);
+    for (const Field &f : fields.all())
+        doc.setLabel(f.name, valueOf(row, f));
+    fillIdentityCaptions(doc, row);
+    const bool small = ContractPrint::memoLineCount(text(row, u"M_C45"_s)) >= ContractPrint::kSmallMemoFromLines;
+    for (Report::Item *i : doc.labels(fields.name(u"terms"_s)))
+        i->font.pointSize = small ? 8 : 10;
+    return doc;
+}
