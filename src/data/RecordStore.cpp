@@ -73,7 +73,7 @@ Attempt writeOnce(QSqlDatabase &db, const SaveRequest &req, const QVariantMap &v
         if (!Sql::prepareAndBind(q, exists ? t.update : t.insert, row) || !q.exec())
             return failWith(q.lastError());
     }
-    if (req.alsoInSameTransaction) {
+    if (req.alsoInSameTransaction && (a.inserted || !req.alsoOnlyWhenInserted)) {
         QString why;
         if (!req.alsoInSameTransaction(db, &why)) {
             a.detail = why;

@@ -51,6 +51,7 @@ struct SaveRequest
     // Runs inside the same transaction after the row is written (e.g. marking a listing done);
     // returning false undoes the whole save.
     std::function<bool(QSqlDatabase &, QString *)> alsoInSameTransaction;
+    bool alsoOnlyWhenInserted = false; // run it for a new row only (not on an update)
     // Draws the next number; defaults to the table's numbering statement. Tests interleave here.
     std::function<int(QSqlDatabase &)> drawNumber;
 };

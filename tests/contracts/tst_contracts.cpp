@@ -57,13 +57,22 @@ struct Fixture
     void type(const QString &name, const QString &text)
     {
         QWidget *field = w(name);
-        field->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(field->hasFocus());
+        focus(field);
         if (auto *e = qobject_cast<QLineEdit *>(field); e && !qobject_cast<AmountField *>(field))
             e->clear();
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
         QTest::qWait(1);
+    }
+
+    // Gives a field the focus once the exit rules it sets off (which may move the focus) have run.
+    static void focus(QWidget *field)
+    {
+        for (int i = 0; i < 5 && !field->hasFocus(); ++i) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::qWait(20);
+        }
+        QVERIFY(field->hasFocus());
     }
 
     double value(const QString &name) const { return w<AmountField>(name)->value(); }
@@ -130,7 +139,8 @@ void TestContracts::saleBalanceRules()
     // Leaving the balance date carries it into the delivery date.
     f.w<DatePickerField>(QStringLiteral("m_18"))->setDateText(QStringLiteral("2026-05-31"));
     f.w(QStringLiteral("m_18"))->setFocus();
-    QTest::keyClick(f.w(QStringLiteral("m_18")), Qt::Key_Tab);
+    QTRY_VERIFY(f.w(QStringLiteral("m_18"))->hasFocus());
+    f.w(QStringLiteral("m_21"))->setFocus(Qt::TabFocusReason);
     QCOMPARE(f.text(QStringLiteral("m_191")) + f.text(QStringLiteral("m_192")) + f.text(QStringLiteral("m_193")),
              QStringLiteral("20260531"));
 }
@@ -142,27 +152,37 @@ void TestContracts::saleLoanCheck()
     f.type(QStringLiteral("m_9"), QStringLiteral("50000000"));
     QVERIFY(!f.w(QStringLiteral("m_12"))->isEnabled());
     f.type(QStringLiteral("m_11"), QStringLiteral("100000000"));
-    QVERIFY(f.w(QStringLiteral("m_12"))->isEnabled());
-    QTRY_VERIFY(f.w(QStringLiteral("m_12"))->hasFocus());
-    QTest::keyClick(f.w(QStringLiteral("m_12")), Qt::Key_Tab); // item 0: the buyer takes the loan over
+    auto *mode = f.w<QComboBox>(QStringLiteral("m_12"));
+    QVERIFY(mode->isEnabled());
+    QTRY_VERIFY(mode->hasFocus());
+    QTest::keyClick(mode, Qt::Key_Tab); // item 0: the buyer takes the loan over
     QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
     f.type(QStringLiteral("m_13"), QStringLiteral("200000000"));
     QCOMPARE(f.value(QStringLiteral("m_17")), 150000000.0);
 
-    // The seller clears the loan instead: the amounts no longer add up.
-    auto *mode = f.w<QComboBox>(QStringLiteral("m_12"));
-    mode->setFocus();
-    QTRY_VERIFY(mode->hasFocus());
+    // With the loan left to the seller, leaving the interim payment ignores the loan.
+    mode->setCurrentIndex(1);
+    f.type(QStringLiteral("m_13"), QStringLiteral("200000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 250000000.0);
+
+    // Balance computed with the loan, then the seller is to clear it: the amounts do not add up.
+    mode->setCurrentIndex(0);
+    Fixture::focus(mode);
+    QTest::keyClick(mode, Qt::Key_Tab);
+    QCOMPARE(f.value(QStringLiteral("m_17")), 150000000.0);
+    Fixture::focus(mode);
     mode->setCurrentIndex(1);
     QTest::keyClick(mode, Qt::Key_Tab);
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("  잔금 오류입니다 !!!...  "));
     QCOMPARE(f.t.messages.shown.last().kind, MessageKind::Information);
     QTRY_VERIFY(f.w(QStringLiteral("m_11"))->hasFocus());
-    f.type(QStringLiteral("m_13"), QStringLiteral("200000000"));
-    QCOMPARE(f.value(QStringLiteral("m_17")), 250000000.0);
+    QCOMPARE(f.value(QStringLiteral("m_17")), 150000000.0);
 
-    // The price changed after the loan was taken over: the loan is ignored until left again.
+    // The price changed after the loan was taken over: the balance ignores the loan until the
+    // loan list or an interim payment is left again.
     mode->setCurrentIndex(0);
+    f.type(QStringLiteral("m_11"), QStringLiteral("100000000")); // leaving the loan goes to its list
+    QTRY_VERIFY(mode->hasFocus());
     f.type(QStringLiteral("m_8"), QStringLiteral("600000000"));
     QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
 }
@@ -322,7 +342,7 @@ void TestContracts::monthlyRentRules()
     f.type(QStringLiteral("m_17"), QStringLiteral("500000"));
     QCOMPARE(f.text(QStringLiteral("m_17")), QStringLiteral("五拾萬"));
     f.w<QComboBox>(QStringLiteral("m_18"))->setCurrentText(QStringLiteral("후불로"));
-    f.type(QStringLiteral("m_19"), QStringLiteral("25일"));
+    f.type(QStringLiteral("m_19"), QStringLiteral("2x5"));
     QCOMPARE(f.text(QStringLiteral("m_19")), QStringLiteral("25"));
     f.type(QStringLiteral("m_10"), QStringLiteral("10000000"));
     f.type(QStringLiteral("m_15"), QStringLiteral("9000000"));

@@ -609,8 +609,14 @@ void ContractScreen::updatePriceFigure()
 
 void ContractScreen::focusLater(QWidget *w)
 {
-    // After the focus change that is running now has finished.
-    QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+    // After the focus change that is running now has finished. A field the focus passes
+    // through on its way (the one the user was moving to) must not run its own exit rules.
+    m_redirecting = true;
+    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+        m_redirecting = false;
+    });
 }
 
 QString ContractScreen::datePartsText(Slot year) const
@@ -632,6 +638,8 @@ void ContractScreen::setDateParts(Slot year, const QDate &date)
 
 void ContractScreen::amountLeft(Slot slot, double value)
 {
+    if (m_redirecting)
+        return;
     const bool sale = m_form.type == ContractType::Sale;
     ContractAmounts a = amounts();
     switch (slot) {
@@ -679,6 +687,8 @@ void ContractScreen::amountLeft(Slot slot, double value)
 
 void ContractScreen::loanModeLeft()
 {
+    if (m_redirecting)
+        return;
     ContractAmounts a = amounts();
     if (!loanTakenOver() && !a.addsUpWithoutLoan()) {
         ctx().messages.information(kBalanceError, this);
@@ -853,7 +863,8 @@ void ContractScreen::b_SaveClick()
     bool listingFailed = false;
     const QString listingNo = m_listingNo->text().trimmed();
     const QString listingDate = m_listingDate->text().trimmed();
-    if (request.key.isEmpty() && !listingNo.isEmpty() && !listingDate.isEmpty()) {
+    if (!listingNo.isEmpty() && !listingDate.isEmpty()) {
+        request.alsoOnlyWhenInserted = true;
         request.alsoInSameTransaction = [&](QSqlDatabase &db, QString *why) {
             listingFailed = !ListingStatus::markCompleted(db, listingNo, listingDate, why);
             return !listingFailed;

@@ -108,4 +108,5 @@ private:
     QPushButton *m_confirm = nullptr;
     QPointer<QWidget> m_picker;
     bool m_shownOnce = false;
+    bool m_redirecting = false;
 };
