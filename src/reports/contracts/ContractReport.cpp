@@ -781,3 +781,18 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
         i->font.pointSize = small ? 8 : 10;
     return doc;
 }
+
+QList<ContractPrint::ArticleText> ContractPrint::articles(ContractType type)
+{
+    QList<ArticleText> out;
+    for (const Article &a : formFor(type).articles) {
+        QStringList dates;
+        for (const Blank &b : a.blanks) {
+            const QString date = b.role.section(QLatin1Char('.'), 0, 0);
+            if (!dates.contains(date))
+                dates.append(date);
+        }
+        out.append({a.heading, a.body, dates});
+    }
+    return out;
+}

@@ -4,6 +4,7 @@
 #include "reports/PageModel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // The printed sale, jeonse and monthly-rent contracts: one A4 page, laid out once for the three
@@ -20,6 +21,17 @@ QString datePart(const QString &date, int part);
 
 // Lines of a special-terms memo (CR LF, LF or CR breaks); 0 for an empty memo.
 int memoLineCount(const QString &memo);
+
+// The articles of a kind's contract as printed: heading, body ("{}" marks each blank of a date
+// part) and the dates the blanks take, in order ("delivery", "leaseEnd", "explained"). The
+// screens show the same wording the paper carries.
+struct ArticleText
+{
+    QString heading;
+    QString body;
+    QStringList dates;
+};
+QList<ArticleText> articles(ContractType type);
 
 // Special terms are printed smaller from this many lines on, so that they stay in their box.
 inline constexpr int kSmallMemoFromLines = 8;

@@ -38,10 +38,6 @@ struct Description
     QString partyA, partyB;           // 매도인 / 임대인 ...
     QString intro;                    // first sentence of the document
     QString article1;                 // "제 1 조 (목적)" text
-    QString articles;                 // the fixed articles between the payment and the dates
-    QString deliveryArticle;          // text before the delivery date
-    QString leaseEndArticle;          // text before the lease end (leases)
-    QString handoverArticle;          // text before the hand-over date of the explanation document
     QString brokerOwnerNote;          // "자필 서명날인 하시오.  " …
     QString locationCaption;          // broker address caption "주  소" / "소 재 지"
     bool listsFocusNextOnClose = false;

@@ -11,6 +11,7 @@
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
 #include "reports/PageModel.h"
+#include "reports/contracts/ContractReport.h"
 #include "shell/Platform.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/CodeCombo.h"
@@ -258,6 +259,9 @@ QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, cons
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
+    auto *caption = new QLabel(accessible);
+    caption->setMinimumWidth(110);
+    h->addWidget(caption);
     const QString units[] = {QStringLiteral("년"), QStringLiteral("월"), QStringLiteral("일") + tail};
     const int widths[] = {4, 2, 2};
     for (int i = 0; i < 3; ++i) {
@@ -397,21 +401,23 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
                             fixed(QStringLiteral(")   매월")), day, fixed(QStringLiteral("일에 지불한다."))}));
     }
 
-    // The articles with their dates.
-    doc->addWidget(fixed(m_form.deliveryArticle));
-    doc->addWidget(datePartsRow(Slot::DeliveryYear, QStringLiteral("인도일"), sale ? QStringLiteral("로 한다.") : QStringLiteral("까지")));
-    if (m_form.has(Slot::LeaseEndYear)) {
-        doc->addWidget(fixed(m_form.leaseEndArticle));
-        doc->addWidget(datePartsRow(Slot::LeaseEndYear, QStringLiteral("임대차 만료일"), QStringLiteral("까지로 한다.")));
+    // The articles, worded as on paper; the date parts of each blank follow its article.
+    struct DateRow { Slot year; QString caption; };
+    const QHash<QString, DateRow> dateRows = {
+        {QStringLiteral("delivery"), {Slot::DeliveryYear, QStringLiteral("인도일")}},
+        {QStringLiteral("leaseEnd"), {Slot::LeaseEndYear, QStringLiteral("임대차 만료일")}},
+        {QStringLiteral("explained"), {Slot::HandoverYear, QStringLiteral("확인설명서 교부일")}}};
+    for (const ContractPrint::ArticleText &article : ContractPrint::articles(m_form.type)) {
+        QLabel *text = fixed(article.heading + QStringLiteral("  ") + QString(article.body).replace(QStringLiteral("{}"), QStringLiteral(" ___ ")));
+        text->setWordWrap(true);
+        QFont small = text->font();
+        small.setPointSizeF(small.pointSizeF() - 1);
+        text->setFont(small);
+        doc->addWidget(text);
+        for (const QString &date : article.dates)
+            if (dateRows.contains(date) && m_form.has(dateRows.value(date).year))
+                doc->addWidget(datePartsRow(dateRows.value(date).year, dateRows.value(date).caption, QString()));
     }
-    auto *articles = fixed(m_form.articles);
-    articles->setWordWrap(true);
-    QFont small = articles->font();
-    small.setPointSizeF(small.pointSizeF() - 1);
-    articles->setFont(small);
-    doc->addWidget(articles);
-    doc->addWidget(fixed(m_form.handoverArticle));
-    doc->addWidget(datePartsRow(Slot::HandoverYear, QStringLiteral("확인설명서 교부일"), QString()));
 
     // Special terms.
     auto *spec = new QPushButton(QStringLiteral("  특약사항 항목추가"));
