@@ -121,6 +121,11 @@ void TestContracts::saleBalanceRules()
     QCOMPARE(f.text(QStringLiteral("m_44")), QStringLiteral("한빛공인중개사사무소"));
     QCOMPARE(f.text(QStringLiteral("m_22")), QStringLiteral("2026"));
     QVERIFY(!f.w(QStringLiteral("m_14"))->isEnabled());
+    // Screens that are not there yet cannot be opened.
+    QVERIFY(!f.w(QStringLiteral("b_Confirm"))->isEnabled());
+    QVERIFY(!f.w(QStringLiteral("b_SPEC"))->isEnabled());
+    f.w<QPushButton>(QStringLiteral("sBitBtn2"))->click();
+    QCOMPARE(f.t.desktop.opened.value(0).toString(), QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do"));
 
     f.type(QStringLiteral("m_8"), QStringLiteral("500000000"));
     QCOMPARE(f.text(QStringLiteral("m_8")), QStringLiteral("五億"));

@@ -1,0 +1,124 @@
+// bench_contract_pdf OUTDIR: the PDF of a filled sale contract (page model built from a row,
+// then rendered), against a bare QPrinter PDF that draws the same texts in the same fonts and
+// as many frames straight with QPainter, with no page model. Prints ms per PDF and the ratio.
+#include "reports/PageModel.h"
+#include "reports/PageRenderer.h"
+#include "reports/contracts/ContractReport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRounds = 15;
+
+QVariantMap saleRow()
+{
+    QVariantMap r;
+    r.insert(QStringLiteral("M_WKNO"), 1);
+    r.insert(QStringLiteral("M_WKDT"), QStringLiteral("2026-03-05"));
+    r.insert(QStringLiteral("M_MLOC"), QStringLiteral("서울특별시 강남구 테헤란로 123, 101동 1502호"));
+    r.insert(QStringLiteral("M_C1"), QStringLiteral("대"));
+    r.insert(QStringLiteral("M_C4"), QStringLiteral("철근콘크리트조"));
+    r.insert(QStringLiteral("M_C21"), 350000000.0);
+    r.insert(QStringLiteral("M_C22"), 35000000.0);
+    r.insert(QStringLiteral("M_C24"), 100000000.0);
+    r.insert(QStringLiteral("M_C26"), 215000000.0);
+    r.insert(QStringLiteral("M_C32"), QStringLiteral("2026-04-10"));
+    r.insert(QStringLiteral("M_C34"), QStringLiteral("2026-06-30"));
+    r.insert(QStringLiteral("M_C41"), QStringLiteral("2026-06-30"));
+    r.insert(QStringLiteral("M_C43"), QStringLiteral("2026-03-05"));
+    r.insert(QStringLiteral("M_C49"), QStringLiteral("2026-03-05"));
+    r.insert(QStringLiteral("M_C45"), QStringLiteral("1. 현 시설 상태에서의 계약이다.\r\n2. 잔금 시 관리비를 정산한다."));
+    r.insert(QStringLiteral("M_C51"), QStringLiteral("서울특별시 서초구 서초대로 77길 55"));
+    r.insert(QStringLiteral("M_C52"), QStringLiteral("주민번호"));
+    r.insert(QStringLiteral("M_C55"), QStringLiteral("김영희"));
+    r.insert(QStringLiteral("M_C56"), QStringLiteral("선택하시오."));
+    r.insert(QStringLiteral("M_C61"), QStringLiteral("경기도 성남시 분당구 판교역로 235"));
+    r.insert(QStringLiteral("M_C62"), QStringLiteral("주민번호"));
+    r.insert(QStringLiteral("M_C65"), QStringLiteral("홍길동"));
+    r.insert(QStringLiteral("M_C66"), QStringLiteral("선택하시오."));
+    r.insert(QStringLiteral("M_C72"), QStringLiteral("행복공인중개사사무소"));
+    return r;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+double engine(const QString &path)
+{
+    QElapsedTimer t;
+    t.start();
+    const Report::Document doc = buildContractReport(ContractType::Sale, saleRow(), QStringLiteral("아파트  매매 계약서 "));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    Report::print(doc, printer);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The same texts in the same fonts at the same places, and as many frames, drawn straight.
+double bare(const QString &path, const Report::Document &doc)
+{
+    QElapsedTimer t;
+    t.start();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    QPainter p(&printer);
+    const double k = printer.resolution() / 25.4;
+    for (const Report::Item &i : doc.pages.first().items) {
+        const QRectF r(i.mm.x() * k, i.mm.y() * k, i.mm.width() * k, i.mm.height() * k);
+        if (i.kind == Report::ItemKind::Frame || i.kind == Report::ItemKind::Line) {
+            p.drawRect(r);
+        } else if (!i.text.isEmpty()) {
+            QFont f(i.font.family);
+            f.setPointSizeF(i.font.pointSize);
+            f.setBold(i.font.bold);
+            p.setFont(f);
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, i.text);
+        }
+    }
+    p.end();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+    const Report::Document doc = buildContractReport(ContractType::Sale, saleRow(), QStringLiteral("아파트  매매 계약서 "));
+    int texts = 0, frames = 0;
+    for (const Report::Item &i : doc.pages.first().items) {
+        if (i.kind == Report::ItemKind::Frame || i.kind == Report::ItemKind::Line)
+            ++frames;
+        else if (!i.text.isEmpty())
+            ++texts;
+    }
+    engine(dir + QStringLiteral("/warm.pdf"));
+    bare(dir + QStringLiteral("/warm-bare.pdf"), doc);
+    QList<double> e, b;
+    for (int r = 0; r < kRounds; ++r) {
+        e.append(engine(dir + QStringLiteral("/engine.pdf")));
+        b.append(bare(dir + QStringLiteral("/bare.pdf"), doc));
+    }
+    const double me = median(e), mb = median(b);
+    std::printf("contract_pdf (%d texts, %d frames and rules): engine %.1f ms, bare QPrinter %.1f ms, ratio %.2f "
+                "(target <= 2.00)\n",
+                texts, frames, me, mb, me / mb);
+    return 0;
+}
