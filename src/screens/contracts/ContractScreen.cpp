@@ -726,6 +726,8 @@ void ContractScreen::updateMemoFont()
 
 bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_innerPanel && event->type() == QEvent::Resize && m_picker)
+        m_picker->setGeometry(m_innerPanel->rect());
     if (watched == control(Slot::LoanMode) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
@@ -927,9 +929,16 @@ void ContractScreen::openPicker(int tag)
     m_picker->setWindowFlags(Qt::Widget);
     m_picker->setParent(m_innerPanel);
     m_picker->setGeometry(m_innerPanel->rect());
+    m_innerPanel->installEventFilter(this); // the picker follows the panel's size
     m_picker->show();
     m_picker->raise();
     connect(m_picker, &QObject::destroyed, this, [this] { m_titleBar->setEnabled(true); });
+}
+
+void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)
+{
+    m_listingNo->setText(workNo);
+    m_listingDate->setText(workDate);
 }
 
 void ContractScreen::sBitBtn2Click()

@@ -53,6 +53,11 @@ public:
     // Opens a picker: tag 11 the listing picker, 22 the special-clause picker.
     void openPicker(int tag);
 
+    // For the pickers, which fill the screen: an amount with its words (and the price figure),
+    // and the key of the listing the contract is written from.
+    void setAmount(Slot slot, double value);
+    void setListingKey(const QString &workNo, const QString &workDate);
+
 protected:
     bool reenablesMenuOnClose() const override { return false; }
     void showEvent(QShowEvent *event) override;
@@ -81,7 +86,6 @@ private:
     void setDateParts(Slot year, const QDate &date);
     QString datePartsText(Slot year) const;
     double amount(Slot slot) const;
-    void setAmount(Slot slot, double value);
     bool loanTakenOver() const;
     ContractAmounts amounts() const;
     void updatePriceFigure();
