@@ -5,6 +5,7 @@
 #include "DatePickerField.h"
 
 #include "core/Clock.h"
+#include "core/Formats.h"
 #include "core/Global.h"
 #include "core/Hangul.h"
 #include "data/ContractTable.h"
@@ -44,13 +45,6 @@ const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류 
 const QString kNotFound = QStringLiteral("  조회 할 자료가 없습니다. !!!  ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
-
-QString part(const QString &date, int which)
-{
-    static const int from[] = {0, 5, 8};
-    static const int len[] = {4, 2, 2};
-    return date.mid(from[which], len[which]);
-}
 
 Slot offset(Slot s, int by)
 {
@@ -610,7 +604,7 @@ ContractAmounts ContractScreen::amounts() const
 
 void ContractScreen::updatePriceFigure()
 {
-    m_priceFigure->setText(QLocale(QLocale::Korean).toString(amount(Slot::Price), 'f', 0));
+    m_priceFigure->setText(Won::grouped(amount(Slot::Price)));
 }
 
 void ContractScreen::focusLater(QWidget *w)
@@ -639,7 +633,7 @@ void ContractScreen::setDateParts(Slot year, const QDate &date)
         return;
     const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
     for (int i = 0; i < 3; ++i)
-        static_cast<QLineEdit *>(control(offset(year, i)))->setText(part(text, i));
+        static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(text, i));
 }
 
 void ContractScreen::amountLeft(Slot slot, double value)
@@ -815,7 +809,7 @@ bool ContractScreen::DataRead_ProcessRTN()
             continue;
         const QString date = row.value(columnOf(year)).toString();
         for (int i = 0; i < 3; ++i)
-            static_cast<QLineEdit *>(control(offset(year, i)))->setText(part(date, i));
+            static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(date, i));
     }
 
     auto number = [&](Slot s) { return row.value(columnOf(s)).toDouble(); };
