@@ -41,6 +41,10 @@ struct C_Global
     QString gSpecKind;
     QString gExplainKind;
 
+    // Number of the last special clause a picker appended; counts on across pickers and
+    // contracts for the whole run of the program.
+    int gClauseCounter = 0;
+
     // Scratch texts; they carry nothing between screens.
     QString gSql;
     QString gUrl;
