@@ -1,6 +1,9 @@
 #include "MainScreens.h"
 
+#include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/TFSelect.h"
+#include "screens/settings/TFCode.h"
+#include "screens/settings/TFSpecQuery.h"
 #include "screens/links/TFAbout.h"
 #include "screens/links/TFSiteInform.h"
 #include "shell/TFMain.h"
@@ -18,7 +21,10 @@ ScreenFactory factoryOf()
 
 void registerMainScreens(TFMain &window)
 {
+    window.setScreenFactory(TFMain::Settings, factoryOf<TFCode>());
     window.setScreenFactory(TFMain::Contracts, factoryOf<TFSelect>());
     window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
+
+    ContractHooks::setClausePicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
 }

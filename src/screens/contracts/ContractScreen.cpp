@@ -926,7 +926,8 @@ void ContractScreen::openPicker(int tag)
     m_innerPanel->installEventFilter(this); // the picker follows the panel's size
     m_picker->show();
     m_picker->raise();
-    connect(m_picker, &QObject::destroyed, this, [this] { m_titleBar->setEnabled(true); });
+    // Bound to the title bar, so a picker outliving the bar (screen closing) touches nothing.
+    connect(m_picker, &QObject::destroyed, m_titleBar, [bar = m_titleBar] { bar->setEnabled(true); });
 }
 
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)
