@@ -2,6 +2,7 @@
 
 #include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/TFSelect.h"
+#include "screens/explain/TFConfirmEH.h"
 #include "screens/settings/TFCode.h"
 #include "screens/settings/TFSpecQuery.h"
 #include "screens/links/TFAbout.h"
@@ -26,5 +27,6 @@ void registerMainScreens(TFMain &window)
     window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
 
+    ContractHooks::setExplanation(QStringLiteral("EH"), &TFConfirmEH::open);
     ContractHooks::setClausePicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
 }

@@ -1,0 +1,154 @@
+#include "ExplainTable.h"
+
+#include "Sql.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace ExplainTable {
+
+namespace {
+
+// The item numbers of each section, in table order.
+struct Range
+{
+    int first;
+    int last;
+};
+
+QString itemColumn(int number)
+{
+    return u"E_E%1"_s.arg(number, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+const QStringList &columns()
+{
+    static const QStringList list = [] {
+        QStringList c{u"E_WKNO"_s, u"E_WKDT"_s};
+        const Range beforeDate[] = {{1, 6},       {11, 20},     {101, 115},   {201, 206},   {301, 313},
+                                    {401, 439},   {501, 505},   {601, 603},   {701, 703},   {801, 803},
+                                    {901, 901},   {1001, 1037}, {1101, 1109}, {1201, 1210}, {1301, 1308},
+                                    {1311, 1312}};
+        const Range afterDate[] = {{1401, 1405}, {1501, 1505}, {1601, 1606}, {1700, 1706}};
+        for (const Range &r : beforeDate)
+            for (int n = r.first; n <= r.last; ++n)
+                c.append(itemColumn(n));
+        c.append(kDateColumn);
+        for (const Range &r : afterDate)
+            for (int n = r.first; n <= r.last; ++n)
+                c.append(itemColumn(n));
+        return c;
+    }();
+    return list;
+}
+
+const TableStatements &statements()
+{
+    static const TableStatements t = [] {
+        const QStringList &c = columns();
+        const QStringList items = c.mid(2);
+        QStringList params;
+        QStringList assignments;
+        for (const QString &name : items) {
+            params.append(u':' + name);
+            assignments.append(name + u" = :"_s + name);
+        }
+        TableStatements s;
+        s.select = u" Select * From T_EXPLAIN where e_wkno = :e_wkno and e_wkdt = :e_wkdt "_s;
+        s.insert = u" insert into t_explain ( E_WKNO,   E_WKDT,   "_s + items.join(u",  "_s) + u" ) Values "_s
+                   + u"(:E_WKNO,  :E_WKDT,  "_s + params.join(u", "_s) + u" )  "_s;
+        s.update = u" update t_explain set "_s + assignments.join(u",  "_s)
+                   + u"   where e_wkno = :e_wkno and e_wkdt = :e_wkdt   "_s;
+        s.numberParam = u"E_WKNO"_s;
+        s.dateParam = u"E_WKDT"_s;
+        return s;
+    }();
+    return t;
+}
+
+QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
+{
+    QVariantMap row;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool ran = Sql::prepareAndBind(q, kSelectByKey,
+                                         {{u"E_WKNO"_s, workNo.trimmed().toInt()}, {u"E_WKDT"_s, workDate}})
+                     && q.exec();
+    if (ok)
+        *ok = ran;
+    if (ran && q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i) {
+            QVariant v = q.value(i);
+            if (v.metaType().id() == QMetaType::QDate)
+                v = v.toDate().toString(u"yyyy-MM-dd"_s);
+            else if (v.metaType().id() == QMetaType::QByteArray)
+                v = QString::fromUtf8(v.toByteArray());
+            row.insert(r.fieldName(i).toUpper(), v);
+        }
+    }
+    return row;
+}
+
+QVariant dateValue(const QString &joined)
+{
+    const QStringList parts = joined.split(u'-');
+    bool allEmpty = true;
+    for (const QString &p : parts)
+        allEmpty = allEmpty && p.trimmed().isEmpty();
+    if (allEmpty)
+        return QVariant();
+    if (parts.size() != 3)
+        return QDate();
+    int numbers[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const QString p = parts.at(i).trimmed();
+        bool isNumber = !p.isEmpty();
+        for (const QChar ch : p)
+            isNumber = isNumber && ch >= u'0' && ch <= u'9';
+        if (!isNumber)
+            return QDate();
+        numbers[i] = p.toInt();
+    }
+    // The driver would store an invalid date as some other day without complaint.
+    if (numbers[0] < 1)
+        return QDate();
+    return QDate(numbers[0], numbers[1], numbers[2]);
+}
+
+SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values)
+{
+    const QVariantMap given = Sql::normalised(values);
+    QVariantMap all;
+    for (const QString &column : columns().mid(2))
+        all.insert(column, given.value(column));
+    const QVariant date = dateValue(given.value(kDateColumn).toString());
+    all.insert(kDateColumn, date);
+
+    SaveRequest request;
+    request.table = &statements();
+    request.messages = &SaveMessages::explanation();
+    request.key = {workNo.trimmed(), workDate.trimmed()};
+    request.values = all;
+
+    if (date.isValid() && !date.toDate().isValid()) {
+        const SaveMessages &m = SaveMessages::explanation();
+        bool ran = false;
+        const bool exists = !read(db, workNo, workDate, &ran).isEmpty();
+        SaveOutcome out;
+        out.key = request.key;
+        out.inserted = !exists;
+        out.message = exists ? m.updateFailed : m.insertFailed;
+        out.kind = m.failureKind;
+        out.detail = u"confirmation date is not a date"_s;
+        return out;
+    }
+    return RecordStore::save(db, request);
+}
+
+} // namespace ExplainTable

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "RecordStore.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantMap>
+
+// T_EXPLAIN: the explanation documents of all four kinds in one table, one row per contract
+// (same key). A kind leaves the columns of the other kinds NULL.
+namespace ExplainTable {
+
+// Every column in table order (the order of the insert statement).
+const QStringList &columns();
+
+// The date column; every other column apart from the key holds text.
+inline const QString kDateColumn = QStringLiteral("E_EDATE");
+
+// Does a document exist; read it; may it be printed.
+inline const QString kSelectByKey =
+    QStringLiteral(" select * from t_explain where e_wkno = :e_wkno and e_wkdt = :e_wkdt ");
+
+// select (existence test before saving), insert and update; a key is never drawn here: it is
+// the contract's.
+const TableStatements &statements();
+
+// Reads one document as column -> value (upper-case names, the date as "yyyy-MM-dd" text);
+// empty when none is stored. *ok is false when the statement failed.
+QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok = nullptr);
+
+// The confirmation date as the three fields give it ("yyyy-m-d" parts joined by "-"): a null
+// variant when all parts are empty, the date when they form one, an invalid QDate otherwise.
+QVariant dateValue(const QString &joined);
+
+// Insert-or-update of one document. `values` names the columns a kind writes; every other
+// column is written NULL, so a save by one kind clears what another kind stored. The
+// confirmation date comes as its joined text; one that is not a date fails the save (with the
+// insert or update error, whichever the save would have been) instead of storing a wrong date.
+SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values);
+
+} // namespace ExplainTable

@@ -1,0 +1,114 @@
+#include "ExplainLayouts.h"
+
+#include "reports/PageRenderer.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace ExplainReport {
+
+namespace {
+
+constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr double kMarkWidth = 4;
+
+double lineHeightMm(const Report::Font &font)
+{
+    return font.pointSize * 25.4 / 72 * 1.2;
+}
+
+} // namespace
+
+Report::Document layoutOf(const QString &kind)
+{
+    if (kind == u"EH")
+        return residentialLayout();
+    return {};
+}
+
+FormSheet::FormSheet(Report::Page &page, double leftMm, double topMm) : m_page(page), m_left(leftMm), m_top(topMm) {}
+
+void FormSheet::frame(double x, double y, double w, double h)
+{
+    m_page.frame(at(x, y, w, h), 0.15);
+}
+
+Report::Item &FormSheet::text(double x, double y, double w, double h, const QString &text, const Report::Font &font,
+                              int align)
+{
+    Report::Item &i = m_page.text(at(x, y, w, h), text, font, align);
+    i.fit = true;
+    return i;
+}
+
+void FormSheet::lines(double x, double y, double w, double h, const QString &text, const Report::Font &font, int align)
+{
+    const QStringList parts = text.split(u'\n');
+    const double pitch = qMin(lineHeightMm(font), h / parts.size());
+    double top = y + (h - pitch * parts.size()) / 2;
+    for (const QString &part : parts) {
+        this->text(x + 0.5, top, w - 1, pitch, part, font, align);
+        top += pitch;
+    }
+}
+
+void FormSheet::caption(double x, double y, double w, double h, const QString &text, const Report::Font &font)
+{
+    frame(x, y, w, h);
+    lines(x, y, w, h, text, font);
+}
+
+void FormSheet::blanks(double x, double y, double w, double h, const QString &templ, const QStringList &names,
+                       const Report::Font &font, double rightMm)
+{
+    static const QRegularExpression anchor(u"\\[  \\]|［  ］|§"_s);
+    QString printed = templ;
+    printed.remove(u'§');
+    Report::Font f = font;
+    const double wide = Report::textWidthMm(printed, f);
+    if (wide > w)
+        f.pointSize = font.pointSize * w / wide * 0.98;
+    text(x, y, w, h, printed, f, kLeftMiddle).fit = false;
+
+    qsizetype n = 0;
+    qsizetype removed = 0; // "§" before the anchor, not printed
+    for (auto m = anchor.globalMatch(templ); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        Q_ASSERT_X(n < names.size(), "FormSheet::blanks", qPrintable(templ));
+        if (n >= names.size())
+            break;
+        const QString before = printed.left(match.capturedStart() - removed);
+        const double left = x + Report::textWidthMm(before, f);
+        if (match.captured() == u"§") {
+            value(names.at(n), left + 0.5, y, qMax(4.0, rightMm - left - 0.5), h, Report::Font::serif(f.pointSize));
+            ++removed;
+        } else {
+            // Centred between the brackets: a full-width bracket draws its stroke off the middle of
+            // its advance, so its left edge is no guide.
+            const double middle = left + Report::textWidthMm(match.captured(), f) / 2;
+            Report::Item &mark = m_page.label(names.at(n), at(middle - kMarkWidth / 2, y, kMarkWidth, h),
+                                              Report::Font::sans(9), Qt::AlignCenter);
+            mark.align |= Qt::TextDontClip;
+        }
+        ++n;
+    }
+    Q_ASSERT_X(n == names.size(), "FormSheet::blanks", qPrintable(templ));
+}
+
+Report::Item &FormSheet::value(const QString &name, double x, double y, double w, double h, const Report::Font &font,
+                               int align)
+{
+    Report::Item &i = m_page.label(name, at(x, y, w, h), font, align);
+    i.align |= Qt::TextDontClip;
+    return i;
+}
+
+Report::Item &FormSheet::memo(const QString &name, double x, double y, double w, double h, const Report::Font &font)
+{
+    Report::Item &i = m_page.label(name, at(x, y, w, h), font, Qt::AlignLeft | Qt::AlignTop);
+    i.wrap = true;
+    return i;
+}
+
+} // namespace ExplainReport

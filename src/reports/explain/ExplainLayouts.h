@@ -1,0 +1,52 @@
+#pragma once
+
+#include "reports/PageModel.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ExplainReport {
+
+// The empty two pages of a kind, labels included; an unknown kind has no pages.
+Report::Document layoutOf(const QString &kind);
+
+// The residential building form, [별지 제20호서식].
+Report::Document residentialLayout();
+
+// Places the statutory form's boxes, captions and blanks on one page, in millimetres from the
+// top-left corner of its band (inside the page margins).
+class FormSheet
+{
+public:
+    static constexpr double kWidth = 199.5; // the grid, from the band's left edge
+
+    explicit FormSheet(Report::Page &page, double leftMm = 5, double topMm = 7);
+
+    void frame(double x, double y, double w, double h);
+    Report::Item &text(double x, double y, double w, double h, const QString &text, const Report::Font &font,
+                       int align = 0x0001 | 0x0080);
+    // A boxed caption; each "\n"-separated line is a text of its own, the lines centred.
+    void caption(double x, double y, double w, double h, const QString &text, const Report::Font &font);
+    // Captions without a box.
+    void lines(double x, double y, double w, double h, const QString &text, const Report::Font &font,
+               int align = 0x0004 | 0x0080);
+    // A fixed text with data labels in its blanks: each "[  ]" (or "［  ］") takes the next name
+    // as a check mark inside the brackets, each "§" (not printed) the next name as a text that
+    // starts there and grows to `rightMm`. The text is set smaller when it is wider than w.
+    void blanks(double x, double y, double w, double h, const QString &text, const QStringList &names,
+                const Report::Font &font, double rightMm = kWidth);
+    // A one-line data label starting at x; a long text runs on to the right, never cut.
+    Report::Item &value(const QString &name, double x, double y, double w, double h, const Report::Font &font,
+                        int align = 0x0001 | 0x0080);
+    // A multi-line data label wrapped in its box.
+    Report::Item &memo(const QString &name, double x, double y, double w, double h, const Report::Font &font);
+
+private:
+    QRectF at(double x, double y, double w, double h) const { return {m_left + x, m_top + y, w, h}; }
+
+    Report::Page &m_page;
+    double m_left;
+    double m_top;
+};
+
+} // namespace ExplainReport

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/PageModel.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The printed explanation documents: two A4 pages of the statutory form per kind, with the
+// screen's values written into the labels named q_ plus the item number.
+namespace ExplainReport {
+
+// The two pages of kind `kind` ("EH", …) with every label filled from `values` (label name ->
+// text as the screen shows it; "√" for a ticked box). Won amounts print with the won sign.
+// An unknown kind gives an empty document.
+Report::Document build(const QString &kind, const QMap<QString, QString> &values);
+
+// Names of the data labels of a kind's printout, in page order.
+QStringList labelNames(const QString &kind);
+
+} // namespace ExplainReport

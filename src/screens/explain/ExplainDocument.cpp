@@ -1,0 +1,969 @@
+#include "ExplainDocument.h"
+
+#include "core/Clock.h"
+#include "core/Formats.h"
+#include "core/Global.h"
+#include "core/Hangul.h"
+#include "data/ContractTable.h"
+#include "data/ExplainTable.h"
+#include "reports/explain/ExplainReport.h"
+#include "shell/Platform.h"
+#include "shell/input/DocumentScrollArea.h"
+#include "shell/input/EnterNavigator.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace ExplainForm;
+
+const QString ExplainDocument::kNoteCaption = u"중개수수료 계산 내역 :"_s;
+
+namespace {
+
+const QString kRequired = u"  상세 Data를 확인 후 등록하시오 ...  "_s;
+const QString kNotStored = u"  등록된 자료가 없음.!!!   "_s;
+const QString kCopies = u" 출력 매수를 숫자로 입력하시오.   "_s;
+const QString kPrinterFailed = u"  프린터로 출력하지 못했습니다. 프린터를 확인하시오.   "_s;
+const QString kNone = u"해당없음"_s;
+const QChar kWonSign(0x20A9);
+
+// Amount texts are stored with a backslash where the Korean fonts of old showed the won sign.
+QString shownAmount(const QString &stored)
+{
+    QString s = stored;
+    return s.replace(u'\\', kWonSign);
+}
+
+QString storedAmount(const QString &shown)
+{
+    QString s = shown;
+    return s.replace(kWonSign, u'\\');
+}
+
+double digitsOf(const QString &text)
+{
+    return ExtractDigits(text).toDouble();
+}
+
+// The transaction kind of the last import, one per document kind, for the whole run.
+QHash<QString, QString> &dealKinds()
+{
+    static QHash<QString, QString> kinds;
+    return kinds;
+}
+
+QString oneLine(QString caption)
+{
+    return caption.replace(u'\n', u' ').simplified();
+}
+
+QWidget *cell(QWidget *content, bool shaded = false)
+{
+    auto *frame = new QFrame;
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, shaded ? QColor(242, 242, 242) : Qt::white);
+    frame->setPalette(pal);
+    auto *l = new QHBoxLayout(frame);
+    l->setContentsMargins(4, 2, 4, 2);
+    l->addWidget(content);
+    return frame;
+}
+
+QLabel *captionLabel(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(l->sizeHint().height());
+    return l;
+}
+
+bool allowedKey(const QKeyEvent *key, bool point)
+{
+    const QString t = key->text();
+    if (t.isEmpty() || key->key() == Qt::Key_Backspace || t.at(0).unicode() < 0x20)
+        return true;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return true;
+    for (const QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 0x80) && !(point && c == u'.'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+ExplainDocument::ExplainDocument(ScreenContext &ctx, const Description &form, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_form(form)
+{
+    setObjectName(u"TFConfirm"_s + form.kind);
+    setWindowTitle(form.windowCaption);
+    setModal(true);
+    resize(1049, 812);
+    if (m_form.instance)
+        ctx.global.*m_form.instance = this;
+
+    for (const Item &item : m_form.items)
+        ++m_captionUse[item.caption];
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    buildTopStrip(outer);
+
+    m_scroll = new DocumentScrollArea(this);
+    m_scroll->setObjectName(u"ScrollBox1"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(buildPaper());
+    outer->addWidget(m_scroll, 1);
+
+    EnterNavigator::install(this);
+    formShow();
+}
+
+ExplainDocument::~ExplainDocument()
+{
+    if (m_form.instance && m_ctx.global.*m_form.instance == this)
+        m_ctx.global.*m_form.instance = nullptr;
+}
+
+QString ExplainDocument::dealKind(const QString &kind)
+{
+    return dealKinds().value(kind);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void ExplainDocument::buildTopStrip(QVBoxLayout *outer)
+{
+    auto *strip = new QFrame(this);
+    strip->setObjectName(u"TopPanel"_s);
+    strip->setFrameShape(QFrame::StyledPanel);
+    auto *bar = new QHBoxLayout(strip);
+    bar->setContentsMargins(8, 4, 8, 4);
+    bar->setSpacing(4);
+
+    auto shownOnly = [&](const QString &name, const QString &caption, int width) {
+        auto *e = new QLineEdit(strip);
+        e->setObjectName(name);
+        e->setAccessibleName(caption);
+        e->setToolTip(caption);
+        e->setEnabled(false);
+        e->setFixedWidth(width);
+        e->setAlignment(Qt::AlignRight);
+        bar->addWidget(e);
+        return e;
+    };
+    m_seq = shownOnly(u"SEQ"_s, u"접수번호"_s, 36);
+    m_dat = shownOnly(u"DAT"_s, u"작업일자"_s, 80);
+    m_seq->setAlignment(Qt::AlignLeft);
+    m_dat->setAlignment(Qt::AlignLeft);
+    const QList<std::pair<QString, QString>> amounts{
+        {u"ce_TAmt"_s, u"거래금액"_s},   {u"ce_CAmt"_s, u"월차임"_s},     {u"ce_1306"_s, u"산출 기준금액"_s},
+        {u"ce_1301"_s, u"중개수수료"_s}, {u"ce_1302"_s, u"부가세"_s},     {u"ce_1303"_s, u"실비"_s},
+        {u"ce_1308"_s, u"실비 입력"_s},  {u"ce_1304"_s, u"합계"_s}};
+    for (const auto &[name, caption] : amounts) {
+        QLineEdit *e = shownOnly(name, caption, 70);
+        QFont small = e->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        e->setFont(small);
+        m_amountFields.insert(name, e);
+    }
+
+    bar->addStretch(1);
+    auto *group = new QGroupBox(u"출력조건"_s, strip);
+    group->setObjectName(u"GroupBox1"_s);
+    auto *g = new QHBoxLayout(group);
+    g->setContentsMargins(6, 0, 6, 0);
+    m_preview = new QRadioButton(u"미리보기"_s, group);
+    m_preview->setObjectName(u"rb_Preview"_s);
+    m_preview->setChecked(true);
+    m_printer = new QRadioButton(u"프린터"_s, group);
+    m_printer->setObjectName(u"rb_Printer"_s);
+    g->addWidget(m_preview);
+    g->addWidget(m_printer);
+    bar->addWidget(group);
+
+    m_pages = new QLineEdit(u"3"_s, strip);
+    m_pages->setObjectName(u"e_Pages"_s);
+    m_pages->setAccessibleName(u"매수"_s);
+    m_pages->setFixedWidth(30);
+    m_pages->setAlignment(Qt::AlignRight);
+    bar->addWidget(new QLabel(u"매수"_s, strip));
+    bar->addWidget(m_pages);
+    bar->addWidget(new QLabel(u"장"_s, strip));
+
+    auto button = [&](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, strip);
+        b->setObjectName(name);
+        b->setAccessibleName(caption.trimmed());
+        b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+        b->setFixedWidth(64);
+        bar->addWidget(b);
+        return b;
+    };
+    connect(button(u"b_Print"_s, u" 출력"_s), &QPushButton::clicked, this, &ExplainDocument::b_PrintClick);
+    connect(button(u"b_Save"_s, u" 저장"_s), &QPushButton::clicked, this, &ExplainDocument::b_SaveClick);
+    connect(button(u"b_Close"_s, u" 닫기"_s), &QPushButton::clicked, this, &QDialog::reject);
+    outer->addWidget(strip);
+}
+
+QWidget *ExplainDocument::buildPaper()
+{
+    auto *paper = new QWidget;
+    paper->setObjectName(u"DocumentPaper"_s);
+    paper->setAutoFillBackground(true);
+    QPalette pal = paper->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    paper->setPalette(pal);
+    auto *doc = new QVBoxLayout(paper);
+    doc->setContentsMargins(24, 12, 24, 16);
+    doc->setSpacing(6);
+
+    auto separator = [&] {
+        auto *line = new QFrame(paper);
+        line->setFixedHeight(3);
+        line->setStyleSheet(u"border-top: 2px dashed #606060;"_s);
+        doc->addSpacing(10);
+        doc->addWidget(line);
+        doc->addSpacing(10);
+    };
+    int page = 1;
+    for (const Section &section : m_form.sections) {
+        if (section.page != page) {
+            separator();
+            page = section.page;
+        }
+        QWidget *w = buildSection(section);
+        if (section.coBroker) {
+            m_coPanel = w;
+            w->setObjectName(u"sPanel_CoBroker"_s);
+            w->hide();
+        }
+        doc->addWidget(w);
+    }
+    separator();
+    doc->addStretch(1);
+    return paper;
+}
+
+QWidget *ExplainDocument::buildSection(const Section &section)
+{
+    if (section.style == SectionStyle::Heading) {
+        auto *l = new QLabel(section.caption);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setContentsMargins(6, 4, 6, 4);
+        l->setStyleSheet(u"background: #f2f2f2; border: 1px solid black;"_s);
+        return l;
+    }
+    if (section.style == SectionStyle::Plain) {
+        auto *w = new QWidget;
+        auto *v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(4);
+        for (const Row &row : section.rows)
+            v->addWidget(buildContent(row, QString()));
+        return w;
+    }
+
+    // A grid drawn as the form's table: cells on a black ground, one pixel apart.
+    auto *grid = new QWidget;
+    grid->setAutoFillBackground(true);
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    grid->setPalette(pal);
+    auto *g = new QGridLayout(grid);
+    g->setContentsMargins(1, 1, 1, 1);
+    g->setSpacing(1);
+
+    bool hasGroups = false;
+    bool hasCaptions = false;
+    for (const Row &row : section.rows) {
+        hasGroups = hasGroups || !row.group.isEmpty();
+        hasCaptions = hasCaptions || !row.caption.isEmpty();
+    }
+    const int groupCol = section.caption.isEmpty() ? 0 : 1;
+    const int captionCol = groupCol + (hasGroups ? 1 : 0);
+    const int contentCol = captionCol + (hasCaptions ? 1 : 0);
+    if (!section.caption.isEmpty()) {
+        g->addWidget(cell(captionLabel(section.caption), true), 0, 0, int(section.rows.size()), 1);
+        g->setColumnMinimumWidth(0, 130);
+    }
+    if (hasGroups)
+        g->setColumnMinimumWidth(groupCol, 96);
+    if (hasCaptions)
+        g->setColumnMinimumWidth(captionCol, 116);
+    g->setColumnStretch(contentCol, 1);
+
+    for (int r = 0; r < section.rows.size(); ++r) {
+        const Row &row = section.rows.at(r);
+        int from = contentCol;
+        if (!row.group.isEmpty()) {
+            if (r == 0 || section.rows.at(r - 1).group != row.group) {
+                int span = 1;
+                while (r + span < section.rows.size() && section.rows.at(r + span).group == row.group)
+                    ++span;
+                g->addWidget(cell(captionLabel(row.group), true), r, groupCol, span, 1);
+            }
+            if (!row.caption.isEmpty())
+                g->addWidget(cell(captionLabel(row.caption), true), r, captionCol);
+            else
+                from = captionCol;
+        } else if (!row.caption.isEmpty()) {
+            g->addWidget(cell(captionLabel(row.caption), true), r, groupCol, 1, captionCol - groupCol + 1);
+        } else {
+            from = groupCol;
+        }
+        const QString context = oneLine(row.group + u' ' + row.caption);
+        g->addWidget(cell(buildContent(row, context.isEmpty() ? oneLine(section.caption) : context)), r, from, 1,
+                     contentCol - from + 1);
+    }
+    return grid;
+}
+
+QWidget *ExplainDocument::buildContent(const Row &row, const QString &context)
+{
+    if (row.style == RowStyle::Note && !row.content.contains(u'{')) {
+        auto *l = new QLabel(row.content);
+        l->setWordWrap(true);
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        l->setFont(f);
+        return l;
+    }
+    auto *w = new QWidget;
+    auto *lines = new QVBoxLayout(w);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    static const QRegularExpression placeholder(u"\\{(@?[0-9A-Za-z]+)\\}"_s);
+    for (const QString &line : row.content.split(u'\n')) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(2);
+        bool stretches = false;
+        qsizetype at = 0;
+        auto fixedText = [&](const QString &t) {
+            if (t.isEmpty())
+                return;
+            auto *l = new QLabel(t);
+            if (row.style == RowStyle::Title) {
+                QFont f = l->font();
+                f.setPointSizeF(f.pointSizeF() * 1.6);
+                f.setBold(true);
+                l->setFont(f);
+            } else if (row.style == RowStyle::Header) {
+                QFont f = l->font();
+                f.setPointSizeF(f.pointSizeF() * 0.85);
+                l->setFont(f);
+            }
+            h->addWidget(l);
+        };
+        for (auto m = placeholder.globalMatch(line); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            fixedText(line.mid(at, match.capturedStart() - at));
+            at = match.capturedEnd();
+            const QString name = match.captured(1);
+            if (name == u"@SSR") {
+                m_note = new QLabel(kNoteCaption);
+                m_note->setObjectName(u"slbl_SSR"_s);
+                h->addWidget(m_note);
+                continue;
+            }
+            if (name == u"@coBroker") {
+                m_coBroker = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s);
+                m_coBroker->setObjectName(u"sCheckBox1"_s);
+                m_coBroker->setAccessibleName(u"공동중개"_s);
+                connect(m_coBroker, &QCheckBox::toggled, this, [this](bool on) {
+                    if (m_coPanel)
+                        m_coPanel->setVisible(on);
+                });
+                h->addWidget(m_coBroker);
+                continue;
+            }
+            const Item *item = m_form.item(name);
+            Q_ASSERT_X(item, "ExplainDocument", qPrintable(name));
+            if (!item)
+                continue;
+            QWidget *control = createControl(*item, context);
+            const bool wide = item->width == 0 && item->kind != Kind::Check && item->kind != Kind::Radio;
+            stretches = stretches || wide;
+            h->addWidget(control, wide ? 1 : 0);
+        }
+        fixedText(line.mid(at));
+        if (row.style == RowStyle::PageMark)
+            h->insertStretch(0, 1);
+        else if (row.style == RowStyle::Title || row.style == RowStyle::TypeLine) {
+            h->insertStretch(0, 1);
+            h->addStretch(1);
+        } else if (!stretches)
+            h->addStretch(1);
+        lines->addLayout(h);
+    }
+    return w;
+}
+
+QWidget *ExplainDocument::createControl(const Item &item, const QString &context)
+{
+    QWidget *control = nullptr;
+    // Where a caption repeats on the form, its row tells the controls apart.
+    const QString accessible =
+        (m_captionUse.value(item.caption) > 1 && !context.isEmpty()) ? context + u' ' + item.caption : item.caption;
+    switch (item.kind) {
+    case Kind::Check: {
+        auto *box = new QCheckBox(item.caption);
+        if (item.number == u"1305")
+            connect(box, &QCheckBox::clicked, this, &ExplainDocument::c_1305Click);
+        control = box;
+        break;
+    }
+    case Kind::Radio: {
+        auto *button = new QRadioButton(item.caption);
+        QButtonGroup *&group = m_groups[item.group];
+        if (!group)
+            group = new QButtonGroup(this);
+        group->addButton(button);
+        button->setChecked(item.isDefault);
+        const QString number = item.number;
+        connect(button, &QRadioButton::toggled, this, [this, number](bool on) {
+            if (on)
+                radioSelected(number);
+        });
+        control = button;
+        break;
+    }
+    case Kind::Text:
+    case Kind::DatePart: {
+        auto *edit = new QLineEdit;
+        if (item.width > 0)
+            edit->setFixedWidth(item.width);
+        else
+            edit->setMinimumWidth(160);
+        if (item.kind == Kind::DatePart)
+            edit->setAlignment(Qt::AlignCenter);
+        if (item.amount)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        switch (item.input) {
+        case Input::Free:
+            break;
+        case Input::Computed:
+            edit->setEnabled(false);
+            break;
+        case Input::TaxRate:
+        case Input::CommissionRate:
+        case Input::Expenses:
+        case Input::OfficialPrice:
+            edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+            edit->installEventFilter(this);
+            break;
+        }
+        control = edit;
+        break;
+    }
+    case Kind::Memo: {
+        auto *memo = new QPlainTextEdit;
+        memo->setTabChangesFocus(true);
+        memo->setFixedHeight(item.number == u"901" ? 64 : 52);
+        memo->setMinimumWidth(item.number == u"020" || item.number == u"901" ? 400 : 240);
+        memo->installEventFilter(this);
+        if (item.font.normal > 0) {
+            QFont f = memo->font();
+            f.setPointSize(item.font.normal);
+            memo->setFont(f);
+            const MemoFont rule = item.font;
+            connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, rule] { memoChanged(memo, rule); });
+        }
+        control = memo;
+        break;
+    }
+    case Kind::IdKind: {
+        auto *combo = new QComboBox;
+        combo->addItems(idKinds());
+        combo->setCurrentIndex(0);
+        control = combo;
+        break;
+    }
+    }
+    control->setObjectName(item.controlName());
+    control->setAccessibleName(accessible);
+    m_controls.insert(item.number, control);
+    return control;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values of the controls
+
+QString ExplainDocument::textOf(const QString &number) const
+{
+    QWidget *w = m_controls.value(number);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentIndex() < 0 ? QString() : c->currentText();
+    return QString();
+}
+
+void ExplainDocument::setText(const QString &number, const QString &text)
+{
+    QWidget *w = m_controls.value(number);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
+}
+
+bool ExplainDocument::isChecked(const QString &number) const
+{
+    auto *b = qobject_cast<QAbstractButton *>(m_controls.value(number));
+    return b && b->isChecked();
+}
+
+void ExplainDocument::setChecked(const QString &number, bool checked)
+{
+    auto *b = qobject_cast<QAbstractButton *>(m_controls.value(number));
+    if (!b || b->isChecked() == checked)
+        return;
+    QButtonGroup *group = b->group();
+    // An exclusive group cannot lose its selection otherwise.
+    const bool exclusive = group && group->exclusive();
+    if (!checked && exclusive)
+        group->setExclusive(false);
+    b->setChecked(checked);
+    if (!checked && exclusive)
+        group->setExclusive(true);
+}
+
+void ExplainDocument::fillFrom(const Item &item, const QString &value)
+{
+    switch (item.kind) {
+    case Kind::Check:
+    case Kind::Radio:
+        if (value == u"Y")
+            setChecked(item.number, true);
+        break;
+    case Kind::Memo: {
+        QString lines = value;
+        setText(item.number, lines.replace(u"\r\n"_s, u"\n"_s));
+        break;
+    }
+    case Kind::Text:
+    case Kind::IdKind:
+    case Kind::DatePart:
+        setText(item.number, item.amount ? shownAmount(value) : value);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening: a stored document or the contract's data
+
+void ExplainDocument::formShow()
+{
+    m_seq->setText(m_ctx.global.gSelWorkNo);
+    m_dat->setText(m_ctx.global.gSelWorkDate);
+    const QVariantMap row =
+        ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text());
+    m_applying = true;
+    m_imported = row.isEmpty();
+    if (m_imported)
+        contractDataRead();
+    else
+        confirmDataRead(row);
+    m_applying = false;
+    showAmounts();
+}
+
+void ExplainDocument::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (QWidget *first = m_form.items.isEmpty() ? nullptr : m_controls.value(m_form.items.first().number))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void ExplainDocument::contractDataRead()
+{
+    const QVariantMap contract =
+        ContractTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text());
+    auto text = [&contract](const QString &column) { return contract.value(column).toString(); };
+
+    // 1. Title boxes: the building type from the property kind, the transaction.
+    const QString property = text(u"M_MMGB"_s);
+    for (const BuildingBox &box : m_form.buildingBoxes)
+        if (box.propertyKinds.contains(property))
+            setChecked(box.item, true);
+    const QString deal = text(u"M_GRGB"_s);
+    const QString dealBox = deal == u"매매" ? m_form.saleBox : m_form.leaseBox;
+    if (!dealBox.isEmpty())
+        setChecked(dealBox, true);
+    // 2. The transaction kind the commission is computed for.
+    dealKinds().insert(m_form.kind, deal);
+
+    // 3. The object, the parties and the broker.
+    for (const Item &item : m_form.items)
+        if (!item.importFrom.isEmpty() && !item.coBroker && item.kind != Kind::DatePart)
+            fillFrom(item, text(item.importFrom));
+
+    // 4., 5. Amounts and commission.
+    m_amount = contract.value(u"M_C21"_s).toDouble();
+    m_rent = contract.value(u"M_C27"_s).toDouble();
+    commissionAmountCalculate(contract);
+
+    // 6. The confirmation date is the contract's date.
+    const QString date = text(u"M_C49"_s);
+    setText(u"yy"_s, date.mid(0, 4));
+    setText(u"mm"_s, date.mid(5, 2));
+    setText(u"dd"_s, date.mid(8, 2));
+
+    // 8. The second broker of a co-brokerage.
+    if (text(u"M_C80"_s) == u"Y") {
+        if (m_coBroker)
+            m_coBroker->setChecked(true);
+        for (const Item &item : m_form.items)
+            if (item.coBroker && !item.importFrom.isEmpty())
+                fillFrom(item, text(item.importFrom));
+    }
+
+    // 9. Free-text memos.
+    for (const Item &item : m_form.items)
+        if (item.noneAtImport)
+            setText(item.number, kNone);
+}
+
+void ExplainDocument::commissionAmountCalculate(const QVariantMap &contract)
+{
+    const QString deal = dealKind(m_form.kind);
+    const QDate contractDate = QDate::fromString(contract.value(u"M_C49"_s).toString(), u"yyyy-MM-dd"_s);
+    m_commission.taxIncluded = isChecked(u"1305"_s);
+    Commission::calculate(m_commission, deal, m_amount, m_rent, contractDate, m_ctx.clock.today());
+    if (deal == u"매매" || deal == u"전세" || deal == u"월세") {
+        const QString base = shownAmount(Commission::storedWon(m_commission.base));
+        setText(u"701"_s, base);
+        setText(u"1306"_s, base);
+        setText(u"1307"_s, m_commission.rate);
+        if (m_note)
+            m_note->setText(m_commission.note.isEmpty() ? kNoteCaption : shownAmount(m_commission.note));
+    }
+    showCommission();
+    setText(u"1308"_s, u"0"_s);
+}
+
+void ExplainDocument::showCommission()
+{
+    setText(u"1301"_s, shownAmount(Commission::storedWon(m_commission.commission)));
+    setText(u"1302"_s, shownAmount(Commission::storedWon(m_commission.tax)));
+    setText(u"1303"_s, shownAmount(Commission::storedWon(m_commission.expenses)));
+    setText(u"1304"_s, shownAmount(Commission::storedWon(m_commission.total)));
+    showAmounts();
+}
+
+void ExplainDocument::showAmounts()
+{
+    const QList<std::pair<QString, double>> values{
+        {u"ce_TAmt"_s, m_amount},
+        {u"ce_CAmt"_s, m_rent},
+        {u"ce_1306"_s, m_commission.base},
+        {u"ce_1301"_s, m_commission.commission},
+        {u"ce_1302"_s, m_commission.tax},
+        {u"ce_1303"_s, m_commission.expenses},
+        {u"ce_1308"_s, m_commission.expensesTyped},
+        {u"ce_1304"_s, m_commission.total}};
+    for (const auto &[name, value] : values)
+        if (QLineEdit *e = m_amountFields.value(name))
+            e->setText(Won::grouped(value));
+}
+
+void ExplainDocument::confirmDataRead(const QVariantMap &row)
+{
+    for (const Item &item : m_form.items) {
+        if (item.kind == Kind::DatePart)
+            continue;
+        fillFrom(item, row.value(item.columnName()).toString());
+    }
+    m_amount = row.value(u"E_E1311"_s).toString().toDouble();
+    m_rent = row.value(u"E_E1312"_s).toString().toDouble();
+    // The amounts are whole won again, taken from the digits of their texts.
+    m_commission.commission = digitsOf(textOf(u"1301"_s));
+    m_commission.tax = digitsOf(textOf(u"1302"_s));
+    m_commission.expenses = digitsOf(textOf(u"1303"_s));
+    m_commission.total = digitsOf(textOf(u"1304"_s));
+    m_commission.base = digitsOf(textOf(u"1306"_s));
+    m_commission.rate = textOf(u"1307"_s);
+    m_commission.expensesTyped = digitsOf(textOf(u"1308"_s));
+    m_commission.taxIncluded = false;
+    if (isChecked(u"1305"_s))
+        c_1305Click(true);
+
+    const QString date = row.value(ExplainTable::kDateColumn).toString();
+    setText(u"yy"_s, date.mid(0, 4));
+    setText(u"mm"_s, date.mid(5, 2));
+    setText(u"dd"_s, date.mid(8, 2));
+
+    if (m_coBroker && row.value(u"E_E1700"_s).toString() == u"Y")
+        m_coBroker->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+QVariantMap ExplainDocument::moveValues() const
+{
+    QVariantMap values;
+    auto put = [&values](const QString &column, const QString &text) {
+        values.insert(column, text.isEmpty() ? QVariant() : QVariant(text));
+    };
+    QString date[3];
+    for (const Item &item : m_form.items) {
+        if (item.coBroker)
+            continue;
+        const QString column = item.columnName();
+        switch (item.kind) {
+        case Kind::Check:
+        case Kind::Radio:
+            put(column, isChecked(item.number) ? u"Y"_s : QString());
+            break;
+        case Kind::Text:
+        case Kind::IdKind: {
+            const QString t = textOf(item.number).trimmed();
+            put(column, item.amount ? storedAmount(t) : t);
+            break;
+        }
+        case Kind::Memo: {
+            QString t = textOf(item.number).trimmed();
+            put(column, t.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s));
+            break;
+        }
+        case Kind::DatePart:
+            date[item.number == u"yy" ? 0 : item.number == u"mm" ? 1 : 2] = textOf(item.number);
+            break;
+        }
+    }
+    values.insert(ExplainTable::kDateColumn, date[0] + u'-' + date[1] + u'-' + date[2]);
+    values.insert(u"E_E1311"_s, QString::number(m_amount, 'f', 0));
+    values.insert(u"E_E1312"_s, QString::number(m_rent, 'f', 0));
+    // The second broker is kept only while the document is a co-brokerage.
+    if (m_coBroker && m_coBroker->isChecked()) {
+        values.insert(u"E_E1700"_s, u"Y"_s);
+        for (const Item &item : m_form.items)
+            if (item.coBroker)
+                put(item.columnName(), textOf(item.number).trimmed());
+    }
+    return values;
+}
+
+void ExplainDocument::b_SaveClick()
+{
+    for (const QString &number : {u"101"_s, u"1401"_s, u"1501"_s}) {
+        if (!textOf(number).trimmed().isEmpty())
+            continue;
+        m_ctx.messages.information(kRequired, this);
+        if (QWidget *w = control(number)) {
+            m_scroll->ensureWidgetVisible(w);
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    const SaveOutcome out = ExplainTable::save(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(),
+                                               m_dat->text(), moveValues());
+    switch (out.kind) {
+    case BoxKind::None:
+        break;
+    case BoxKind::Information:
+        m_ctx.messages.information(out.message, this);
+        break;
+    case BoxKind::Warning:
+        m_ctx.messages.warning(out.message, this);
+        break;
+    case BoxKind::Error:
+        m_ctx.messages.error(out.message, this);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+QMap<QString, QString> ExplainDocument::printValues() const
+{
+    QMap<QString, QString> values;
+    for (const Item &item : m_form.items) {
+        QString shown;
+        if (item.kind == Kind::Check || item.kind == Kind::Radio)
+            shown = isChecked(item.number) ? u"√"_s : QString();
+        else
+            shown = textOf(item.number).trimmed();
+        if (!item.printedOnlyWith.isEmpty() && !isChecked(item.printedOnlyWith))
+            shown.clear();
+        values.insert(item.labelName(), shown);
+    }
+    return values;
+}
+
+void ExplainDocument::b_PrintClick()
+{
+    // A document is printed only once it has been saved.
+    const QVariantMap row = ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(),
+                                               m_dat->text());
+    if (row.isEmpty()) {
+        m_ctx.messages.warning(kNotStored, this);
+        return;
+    }
+    const Report::Document doc = ExplainReport::build(m_form.kind, printValues());
+    if (m_preview->isChecked()) {
+        m_ctx.printOutput.preview(doc, this);
+        return;
+    }
+    bool ok = false;
+    const int copies = m_pages->text().trimmed().toInt(&ok);
+    if (!ok || copies < 1) {
+        m_ctx.messages.warning(kCopies, this);
+        return;
+    }
+    if (!m_ctx.printOutput.print(doc, copies, this))
+        m_ctx.messages.warning(kPrinterFailed, this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input handling
+
+bool ExplainDocument::eventFilter(QObject *watched, QEvent *event)
+{
+    if (qobject_cast<QPlainTextEdit *>(watched)) {
+        // Enter moves on in a memo too; it never breaks the line.
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                focusNextPrevChild(!(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    const QString number = edit ? m_controls.key(edit) : QString();
+    const Item *item = number.isEmpty() ? nullptr : m_form.item(number);
+    if (!item)
+        return QDialog::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const bool point = item->input == Input::TaxRate || item->input == Input::CommissionRate;
+        if (!allowedKey(static_cast<QKeyEvent *>(event), point))
+            return true;
+        break;
+    }
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (item->input == Input::OfficialPrice)
+            edit->setText(u"0"_s);
+        else if (item->input == Input::CommissionRate)
+            m_rateOnEntry = edit->text();
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (item->input == Input::CommissionRate)
+            c_1307Exit();
+        else if (item->input == Input::Expenses)
+            c_1308Exit();
+        else if (item->input == Input::OfficialPrice)
+            officialPriceExit(edit);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ExplainDocument::c_1305Click(bool checked)
+{
+    Commission::taxToggled(m_commission, checked);
+    setText(u"1302"_s, shownAmount(Commission::storedWon(m_commission.tax)));
+    setText(u"1304"_s, shownAmount(Commission::storedWon(m_commission.total)));
+    showAmounts();
+}
+
+void ExplainDocument::c_1307Exit()
+{
+    const QString rate = textOf(u"1307"_s);
+    if (rate.trimmed().isEmpty())
+        return;
+    // A rate that is no number (a lone ".") goes back to what the field held before.
+    if (!Commission::rateLeft(m_commission, rate, storedAmount(textOf(u"1308"_s)))) {
+        setText(u"1307"_s, m_rateOnEntry);
+        return;
+    }
+    showCommission();
+}
+
+void ExplainDocument::c_1308Exit()
+{
+    Commission::expensesLeft(m_commission, textOf(u"1308"_s));
+    setText(u"1308"_s, shownAmount(Commission::storedWon(m_commission.expensesTyped)));
+    setText(u"1303"_s, shownAmount(Commission::storedWon(m_commission.expenses)));
+    setText(u"1304"_s, shownAmount(Commission::storedWon(m_commission.total)));
+    showAmounts();
+}
+
+void ExplainDocument::officialPriceExit(QLineEdit *field)
+{
+    const QString digits = ExtractDigits(field->text());
+    // An emptied field states no price.
+    field->setText(digits.isEmpty() ? QString() : shownAmount(Commission::storedWon(digits.toDouble())));
+}
+
+void ExplainDocument::radioSelected(const QString &number)
+{
+    if (m_applying)
+        return;
+    // The handlers set buttons without running the handlers of those buttons.
+    m_applying = true;
+    for (const Coupling &c : m_form.couplings) {
+        if (c.trigger != number)
+            continue;
+        for (const QString &s : c.select)
+            setChecked(s, true);
+        for (const QString &s : c.clear)
+            setChecked(s, false);
+    }
+    m_applying = false;
+}
+
+void ExplainDocument::memoChanged(QPlainTextEdit *memo, MemoFont rule)
+{
+    const int size = memo->document()->blockCount() > 3 ? rule.small : rule.normal;
+    if (memo->font().pointSize() == size)
+        return;
+    QFont f = memo->font();
+    f.setPointSize(size);
+    memo->setFont(f);
+}

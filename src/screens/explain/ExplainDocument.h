@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ExplainForm.h"
+
+#include "core/Commission.h"
+#include "shell/ScreenContext.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QVariantMap>
+
+class DocumentScrollArea;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+// An explanation document of any kind, built from its description: a modal window over the
+// contract it belongs to, showing the statutory form's two pages one under the other. A new
+// document takes its data from the contract; a stored one is read back from T_EXPLAIN; saving
+// writes it under the contract's key; printing fills the kind's two-page printout from the
+// screen.
+class ExplainDocument : public QDialog
+{
+    Q_OBJECT
+public:
+    // Takes the key from gSelWorkNo / gSelWorkDate and fills itself (stored row or contract).
+    ExplainDocument(ScreenContext &ctx, const ExplainForm::Description &form, QWidget *parent);
+    ~ExplainDocument() override;
+
+    // Opens a document of type T modally over `parent` and frees it when it closes.
+    template <class T>
+    static void openModal(ScreenContext &ctx, QWidget *parent)
+    {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        QPointer<T> document = new T(ctx, parent);
+        QApplication::restoreOverrideCursor();
+        document->exec();
+        delete document.data();
+    }
+
+    const ExplainForm::Description &form() const { return m_form; }
+    // The control of an item ("101" -> c_101).
+    QWidget *control(const QString &number) const { return m_controls.value(number); }
+    const CommissionState &commission() const { return m_commission; }
+    double transactionAmount() const { return m_amount; }
+    double monthlyRent() const { return m_rent; }
+    // True when the document was not stored when it opened (it imported its contract).
+    bool wasImported() const { return m_imported; }
+
+    // What the printout shows, by label name (q_101 -> "…").
+    QMap<QString, QString> printValues() const;
+    // The statement parameters as a save sets them (ConfirmData_MoveRoutine).
+    QVariantMap moveValues() const;
+
+    // The transaction kind a kind's last import brought in; kept for the whole run.
+    static QString dealKind(const QString &kind);
+
+    // Design caption of the calculation note.
+    static const QString kNoteCaption;
+
+public slots:
+    void b_SaveClick();
+    void b_PrintClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTopStrip(class QVBoxLayout *outer);
+    QWidget *buildPaper();
+    QWidget *buildSection(const ExplainForm::Section &section);
+    QWidget *buildContent(const ExplainForm::Row &row, const QString &context);
+    QWidget *createControl(const ExplainForm::Item &item, const QString &context);
+
+    void formShow();
+    void contractDataRead();
+    void confirmDataRead(const QVariantMap &row);
+    void commissionAmountCalculate(const QVariantMap &contract);
+    void showCommission();
+    void showAmounts();
+
+    void c_1305Click(bool checked);
+    void c_1307Exit();
+    void c_1308Exit();
+    void officialPriceExit(QLineEdit *field);
+    void radioSelected(const QString &number);
+    void memoChanged(QPlainTextEdit *memo, ExplainForm::MemoFont font);
+
+    QString textOf(const QString &number) const;
+    void setText(const QString &number, const QString &text);
+    bool isChecked(const QString &number) const;
+    void setChecked(const QString &number, bool checked);
+    void fillFrom(const ExplainForm::Item &item, const QString &value);
+
+    ScreenContext &m_ctx;
+    const ExplainForm::Description &m_form;
+    QHash<QString, QWidget *> m_controls;
+    QHash<QString, QButtonGroup *> m_groups;
+    QHash<QString, int> m_captionUse;
+
+    CommissionState m_commission;
+    double m_amount = 0; // ce_TAmt
+    double m_rent = 0;   // ce_CAmt
+    QString m_rateOnEntry;
+    bool m_applying = false; // handlers do not run while the program sets controls
+    bool m_imported = false;
+    bool m_shownOnce = false;
+
+    QLineEdit *m_seq = nullptr;
+    QLineEdit *m_dat = nullptr;
+    QHash<QString, QLineEdit *> m_amountFields; // ce_TAmt, ce_CAmt, ce_1301 …
+    QRadioButton *m_preview = nullptr;
+    QRadioButton *m_printer = nullptr;
+    QLineEdit *m_pages = nullptr;
+    QLabel *m_note = nullptr; // slbl_SSR
+    QCheckBox *m_coBroker = nullptr; // sCheckBox1
+    QWidget *m_coPanel = nullptr;
+    DocumentScrollArea *m_scroll = nullptr;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct C_Global;
+class QWidget;
+
+// An explanation document described once as data. One number names one item of the statutory
+// form on the screen (c_101), in the table (E_E0101) and on paper (q_101); the generic document
+// builds its widgets, binds them to their columns and fills the printout from this description.
+namespace ExplainForm {
+
+enum class Kind {
+    Check,   // "Y" or NULL
+    Radio,   // one button of a radio group, "Y" or NULL each
+    Text,    // one line, stored trimmed
+    Memo,    // several lines, stored trimmed with CR LF breaks
+    IdKind,  // drop-down of the identity-number kinds, stored as the shown text
+    DatePart // year, month or day of the confirmation date (one date column)
+};
+
+// What a field takes and what it does when entered or left.
+enum class Input {
+    Free,
+    TaxRate,        // digits and "." only
+    CommissionRate, // digits and "."; leaving it recomputes the commission
+    Expenses,       // digits only; leaving it recomputes the total
+    OfficialPrice,  // digits only; "0" on entering, the won amount on leaving
+    Computed        // shown, never typed
+};
+
+// Memos whose font shrinks once the text runs past three lines.
+struct MemoFont
+{
+    int normal = 0; // points; 0: the memo keeps its font
+    int small = 0;
+};
+
+struct Item
+{
+    QString number;          // "101", "1305", "yy"
+    Kind kind = Kind::Text;
+    QString caption;         // beside a box or button; what a field holds
+    QString group;           // radio group
+    bool isDefault = false;  // the button selected on a new screen
+    QString importFrom;      // contract column copied into it when a document is new
+    bool noneAtImport = false; // a memo that a new document sets to "해당없음"
+    MemoFont font;
+    Input input = Input::Free;
+    bool amount = false;     // a won amount text: stored with "\", shown with "₩"
+    int width = 0;           // field width in pixels; 0 stretches
+    QString column;          // when the column does not follow the number
+    QString printedOnlyWith; // printed only while this box is checked (c_019 with c_018)
+    bool coBroker = false;   // second broker: imported and stored only with co-brokerage
+
+    QString controlName() const { return QStringLiteral("c_") + number; }
+    QString labelName() const { return QStringLiteral("q_") + number; }
+    // c_019 -> E_E0019, c_1305 -> E_E1305; the date parts share E_EDATE.
+    QString columnName() const;
+};
+
+enum class RowStyle { Normal, Header, Title, TypeLine, Note, PageMark };
+
+// One line of the form: captions at the left, then the content. "{101}" in the content places
+// the control of item 101, "{@SSR}" and "{@coBroker}" the calculation note and the
+// co-brokerage box; "\n" starts a new line; the rest is fixed text.
+struct Row
+{
+    QString group;   // caption shared by consecutive rows ("토  지")
+    QString caption; // row caption ("소재지"); "\n" breaks it
+    QString content;
+    RowStyle style = RowStyle::Normal;
+};
+
+enum class SectionStyle { Plain, Heading, Grid };
+
+struct Section
+{
+    QString caption; // left column of a grid; the text of a heading
+    QList<Row> rows;
+    SectionStyle style = SectionStyle::Grid;
+    int page = 1;
+    bool coBroker = false; // the second broker's panel, shown with co-brokerage only
+};
+
+// A handler of one radio button: when the user selects `trigger`, `select` buttons are
+// selected and `clear` buttons left unselected.
+struct Coupling
+{
+    QString trigger;
+    QStringList select;
+    QStringList clear;
+};
+
+struct BuildingBox
+{
+    QStringList propertyKinds; // M_MMGB texts
+    QString item;
+};
+
+struct Description
+{
+    QString kind;          // "EH"
+    QString windowCaption;
+    QWidget *C_Global::*instance = nullptr;
+    QList<Item> items;     // in column order
+    QList<Section> sections;
+    QList<BuildingBox> buildingBoxes;
+    QString saleBox;       // ticked when the contract is a sale
+    QString leaseBox;      // ticked for any other transaction
+    QList<Coupling> couplings;
+
+    const Item *item(const QString &number) const;
+    // Numbers of the items placed by the rows, in the order they appear on the screen.
+    QStringList placedItems() const;
+};
+
+// The closing block every kind shares: commission, confirmation, parties and brokers.
+QList<Item> closingItems();
+// Its sections under the kind's caption of the commission section, with the kind's note on
+// the commission rates.
+QList<Section> closingSections(const QString &commissionCaption, const QStringList &noteLines);
+
+// Identity-number kinds of the parties.
+const QStringList &idKinds();
+
+// The documents.
+const Description &residential();
+
+} // namespace ExplainForm

@@ -1,0 +1,257 @@
+#include "ExplainFixture.h"
+
+#include "reports/PageRenderer.h"
+#include "reports/explain/ExplainReport.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace ExplainForm;
+
+namespace {
+
+// A residential document filled in every section, as the broker would.
+void fill(ExplainFixture &f)
+{
+    QVERIFY(f.insertContract(
+        ExplainFixture::withSecondBroker(ExplainFixture::contract(1, u"아파트"_s, u"매매"_s, 350000000))));
+    f.open(1);
+    auto set = [&f](const QString &n, const QString &t) {
+        if (auto *e = f.c<QLineEdit>(n))
+            e->setText(t);
+        else
+            f.c<QPlainTextEdit>(n)->setPlainText(t);
+    };
+    f.c<QCheckBox>(u"012"_s)->click();
+    f.c<QCheckBox>(u"018"_s)->click();
+    set(u"019"_s, u"임대차계약서 사본"_s);
+    set(u"107"_s, u"2005"_s);
+    set(u"111"_s, u"남향"_s);
+    set(u"112"_s, u"거실"_s);
+    set(u"201"_s, u"소유자 김갑동\n1. 2020.01.05 매매\n2. 2021.03.01 근저당권 설정 채권최고액 금 120,000,000원\n"
+                  u"3. 2022.07.15 전세권 설정\n4. 2023.11.30 말소"_s);
+    set(u"301"_s, u"제2종일반주거지역"_s);
+    set(u"304"_s, u"60"_s);
+    f.c<QRadioButton>(u"310"_s)->click();
+    set(u"401"_s, u"8"_s);
+    set(u"402"_s, u"12"_s);
+    set(u"407"_s, u"강남역"_s);
+    f.c<QRadioButton>(u"409"_s)->click();
+    set(u"410"_s, u"5"_s);
+    set(u"420"_s, u"역삼초등"_s);
+    set(u"423"_s, u"10"_s);
+    f.c<QRadioButton>(u"417"_s)->click();
+    f.c<QRadioButton>(u"502"_s)->click();
+    set(u"603"_s, u"고압 송전탑 300m"_s);
+    set(u"702"_s, u"₩5,200,000"_s);
+    set(u"801"_s, u"1.1"_s);
+    set(u"901"_s, u"임차인 없음"_s);
+    f.c<QRadioButton>(u"1002"_s)->click();
+    set(u"1003"_s, u"욕실 세면대"_s);
+    f.c<QRadioButton>(u"1031"_s)->click();
+    set(u"1037"_s, u"붙박이장"_s);
+    f.c<QRadioButton>(u"1107"_s)->click();
+    f.c<QRadioButton>(u"1203"_s)->click();
+    set(u"1204"_s, u"앞 건물"_s);
+    f.c<QCheckBox>(u"1305"_s)->click();
+    f.save();
+    QCOMPARE(f.t.messages.lastText(), u" Data INSERT OK !!!  "_s);
+}
+
+Report::Document printed(ExplainFixture &f)
+{
+    QMetaObject::invokeMethod(f.doc.get(), "b_PrintClick");
+    if (f.t.printOutput.jobs.isEmpty())
+        return {};
+    return f.t.printOutput.jobs.last().doc;
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int countFrames(const Report::Page &page)
+{
+    int n = 0;
+    for (const Report::Item &i : page.items)
+        n += i.kind == Report::ItemKind::Frame ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestExplainPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyItemHasItsLabel();
+    void labelsOfAFilledDocument();
+    void oneMarkPerGroup();
+    void memoWrapsInItsBox();
+    void renderedPdf();
+};
+
+void TestExplainPrint::everyItemHasItsLabel()
+{
+    const QStringList labels = ExplainReport::labelNames(u"EH"_s);
+    QStringList expected;
+    for (const Item &i : residential().items)
+        expected << i.labelName();
+    QStringList sorted = labels;
+    sorted.sort();
+    expected.sort();
+    QCOMPARE(sorted, expected); // each once, none missing, none extra
+
+    const Report::Document doc = ExplainReport::build(u"EH"_s, {});
+    QCOMPARE(doc.pages.size(), 2);
+    // The grid of the form: about a hundred boxes a page.
+    QVERIFY(countFrames(doc.pages.at(0)) > 80);
+    QVERIFY(countFrames(doc.pages.at(1)) > 80);
+    // Everything stays on the A4 sheet inside its margins.
+    for (const Report::Page &page : doc.pages)
+        for (const Report::Item &i : page.items) {
+            QVERIFY2(i.mm.left() >= 4.9 && i.mm.right() <= 205.1, qPrintable(i.text + i.name));
+            QVERIFY2(i.mm.top() >= 6.9 && i.mm.bottom() <= 297 - 4.9, qPrintable(i.text + i.name));
+        }
+}
+
+void TestExplainPrint::labelsOfAFilledDocument()
+{
+    ExplainFixture f;
+    fill(f);
+    const Report::Document doc = printed(f);
+    QCOMPARE(doc.pages.size(), 2);
+    const QList<std::pair<QString, QString>> expected{
+        {u"q_002"_s, u"√"_s},
+        {u"q_001"_s, QString()},
+        {u"q_003"_s, u"√"_s},
+        {u"q_012"_s, u"√"_s},
+        {u"q_019"_s, u"임대차계약서 사본"_s},
+        {u"q_020"_s, u"해당없음"_s},
+        {u"q_101"_s, u"서울특별시 강남구 테헤란로 123"_s},
+        {u"q_112"_s, u"거실"_s},
+        {u"q_114"_s, u"√"_s},
+        {u"q_203"_s, u"해당없음"_s},
+        {u"q_304"_s, u"60"_s},
+        {u"q_310"_s, u"√"_s},
+        {u"q_407"_s, u"강남역"_s},
+        {u"q_409"_s, u"√"_s},
+        {u"q_421"_s, u"√"_s},
+        {u"q_417"_s, u"√"_s},
+        {u"q_502"_s, u"√"_s},
+        {u"q_603"_s, u"고압 송전탑 300m"_s},
+        {u"q_701"_s, u"₩350,000,000"_s},
+        {u"q_702"_s, u"₩5,200,000"_s},
+        {u"q_801"_s, u"1.1"_s},
+        {u"q_901"_s, u"임차인 없음"_s},
+        {u"q_1003"_s, u"욕실 세면대"_s},
+        {u"q_1030"_s, u"√"_s},
+        {u"q_1031"_s, u"√"_s},
+        {u"q_1033"_s, QString()},
+        {u"q_1108"_s, QString()},
+        {u"q_1107"_s, u"√"_s},
+        {u"q_1204"_s, u"앞 건물"_s},
+        {u"q_1301"_s, u"₩1,400,000"_s},
+        {u"q_1302"_s, u"₩140,000"_s},
+        {u"q_1304"_s, u"₩1,540,000"_s},
+        {u"q_1305"_s, u"√"_s},
+        {u"q_1306"_s, u"₩350,000,000"_s},
+        {u"q_1307"_s, u"0.4"_s},
+        {u"q_1308"_s, u"0"_s},
+        {u"q_yy"_s, u"2026"_s},
+        {u"q_mm"_s, u"02"_s},
+        {u"q_dd"_s, u"27"_s},
+        {u"q_1402"_s, u"법인번호"_s},
+        {u"q_1405"_s, u"주식회사 한빛"_s},
+        {u"q_1505"_s, u"홍길동"_s},
+        {u"q_1602"_s, u"한빛공인중개사사무소"_s},
+        {u"q_1702"_s, u"잠실공인중개사사무소"_s},
+    };
+    for (const auto &[name, text] : expected)
+        QVERIFY2(doc.label(name) == text, qPrintable(name + u": "_s + doc.label(name)));
+
+    // The other evidence is printed only while its box is ticked.
+    f.c<QCheckBox>(u"018"_s)->click();
+    QCOMPARE(printed(f).label(u"q_019"_s), QString());
+}
+
+void TestExplainPrint::oneMarkPerGroup()
+{
+    ExplainFixture f;
+    fill(f);
+    const Report::Document doc = printed(f);
+    QHash<QString, int> marks;
+    QSet<QString> groups;
+    for (const Item &i : residential().items) {
+        if (i.kind != Kind::Radio)
+            continue;
+        groups.insert(i.group);
+        if (doc.label(i.labelName()) == u"√")
+            ++marks[i.group];
+    }
+    for (const QString &g : groups) {
+        // The two groups without a default are empty until chosen; 307 stays so here.
+        const int expected = g == u"307" ? 0 : 1;
+        QVERIFY2(marks.value(g) == expected, qPrintable(g));
+    }
+    // Every mark label holds a tick or nothing.
+    for (const Item &i : residential().items)
+        if (i.kind == Kind::Check || i.kind == Kind::Radio)
+            QVERIFY(doc.label(i.labelName()).isEmpty() || doc.label(i.labelName()) == u"√");
+}
+
+void TestExplainPrint::memoWrapsInItsBox()
+{
+    ExplainFixture f;
+    fill(f);
+    Report::Document doc = printed(f);
+    const QList<Report::Item *> memo = doc.labels(u"q_201"_s);
+    QCOMPARE(memo.size(), 1);
+    QVERIFY(memo.first()->wrap);
+    QCOMPARE(memo.first()->mm.height(), 9.0);
+    QVERIFY(qAbs(memo.first()->mm.width() - 44.6) < 1);
+    QVERIFY(memo.first()->text.startsWith(u"소유자 김갑동\n1. 2020.01.05 매매"_s));
+    // Five lines (wrapped further) are set smaller to stay in the box.
+    QVERIFY(memo.first()->font.pointSize < 9);
+    // A long location runs on to the right, unwrapped and whole.
+    const Report::Item *location = doc.labels(u"q_101"_s).first();
+    QVERIFY(!location->wrap);
+    QVERIFY(location->align & Qt::TextDontClip);
+}
+
+void TestExplainPrint::renderedPdf()
+{
+    ExplainFixture f;
+    fill(f);
+    const Report::Document doc = printed(f);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"explain.pdf"_s);
+    QVERIFY(Report::writePdf(doc, pdf));
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    // pdftotext lays out blanks its own way; compare with the runs of blanks collapsed.
+    const QString raw = pdfText(pdf);
+    const QString text = QString(raw).replace(u'\f', u'\n').simplified();
+    if (raw.isEmpty())
+        QSKIP("pdftotext is not installed");
+    QCOMPARE(raw.count(u'\f'), 2); // two pages
+    for (const QString &fixed :
+         {u"중개대상물 확인ㆍ설명서[Ⅰ] (주거용 건축물)"_s, u"(제1쪽)"_s, u"(제2쪽)"_s, u"유  의  사  항"_s,
+          u"I. 중개업자 기본 확인사항"_s, u"Ⅱ. 중개업자 세부 확인사항"_s, u"Ⅲ. 중개수수료 등에 관한 사항"_s,
+          u"건축물대장"_s, u"판매 및"_s, u"거래규제사항"_s, u"서명 또는 날인"_s, u"210mm×297mm"_s})
+        QVERIFY2(text.contains(fixed.simplified()), qPrintable(fixed));
+    for (const QString &value : {u"서울특별시 강남구 테헤란로 123"_s, u"₩1,540,000"_s, u"잠실공인중개사사무소"_s,
+                                 u"임대차계약서"_s, u"√"_s})
+        QVERIFY2(text.contains(value), qPrintable(value));
+}
+
+QTEST_MAIN(TestExplainPrint)
+#include "tst_explain_print.moc"
