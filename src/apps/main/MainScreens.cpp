@@ -1,8 +1,11 @@
 #include "MainScreens.h"
 
+#include "screens/browser/TFQuery.h"
 #include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/TFSelect.h"
 #include "screens/explain/TFConfirmEH.h"
+#include "screens/register/TFDataQuery.h"
+#include "screens/register/TFMCust.h"
 #include "screens/settings/TFCode.h"
 #include "screens/settings/TFSpecQuery.h"
 #include "screens/links/TFAbout.h"
@@ -23,10 +26,13 @@ ScreenFactory factoryOf()
 void registerMainScreens(TFMain &window)
 {
     window.setScreenFactory(TFMain::Settings, factoryOf<TFCode>());
+    window.setScreenFactory(TFMain::Register, factoryOf<TFMCust>());
     window.setScreenFactory(TFMain::Contracts, factoryOf<TFSelect>());
+    window.setScreenFactory(TFMain::Browser, factoryOf<TFQuery>());
     window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
 
     ContractHooks::setExplanation(QStringLiteral("EH"), &TFConfirmEH::open);
+    ContractHooks::setListingPicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
     ContractHooks::setClausePicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
 }

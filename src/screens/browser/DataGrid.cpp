@@ -1,0 +1,66 @@
+#include "DataGrid.h"
+
+#include "LazyQueryModel.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class PlainColourDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_HasFocus) {
+            if (const auto *view = qobject_cast<const QWidget *>(parent()))
+                option->palette.setBrush(QPalette::Text, view->palette().brush(QPalette::Text));
+        }
+    }
+};
+
+} // namespace
+
+DataGrid::DataGrid(LazyQueryModel *model, Selection selection, QWidget *parent)
+    : QTableView(parent), m_model(model)
+{
+    setModel(model);
+    setItemDelegate(new PlainColourDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(selection == Selection::Rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setAlternatingRowColors(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::AlternateBase, pal.color(QPalette::Button));
+    setPalette(pal);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(14);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+    // Widths come from the description, never from measuring the rows (which would read them).
+    const QFontMetrics fm(horizontalHeader()->font());
+    const auto &columns = model->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const GridColumn &c = columns.at(i);
+        const QString title = c.title.isEmpty() ? c.field : c.title;
+        horizontalHeader()->resizeSection(i, c.width > 0 ? c.width : std::max(70, fm.horizontalAdvance(title) + 24));
+    }
+}
+
+int DataGrid::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return current.row();
+    return m_model->rowCount() > 0 ? 0 : -1;
+}

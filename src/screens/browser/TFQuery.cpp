@@ -1,0 +1,574 @@
+#include "TFQuery.h"
+
+#include "BrowserGrids.h"
+#include "ContractReports.h"
+#include "DataGrid.h"
+#include "LazyQueryModel.h"
+
+#include "core/Clock.h"
+#include "core/Global.h"
+#include "data/CustomerTable.h"
+#include "data/RecordStore.h"
+#include "data/ReferenceTables.h"
+#include "data/RightsContractTable.h"
+#include "data/SaveMessages.h"
+#include "data/Sql.h"
+#include "screens/contracts/ContractScreens.h"
+#include "screens/register/TFMCust.h"
+#include "shell/Platform.h"
+#include "shell/input/CodeCombo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNoListing = QStringLiteral("  처리할 매물(고객)자료가 없습니다.   ");
+const QString kNoContract = QStringLiteral("  처리할 계약서자료가 없습니다.   ");
+
+const QColor kRed(Qt::red);
+const QColor kBlue(Qt::blue);
+const QColor kNavy(0, 0, 128);
+
+const QHash<QString, QColor> &dealColours()
+{
+    static const QHash<QString, QColor> c{
+        {QStringLiteral("매매"), kRed}, {QStringLiteral("전세"), kBlue}, {QStringLiteral("월세"), kNavy}};
+    return c;
+}
+
+// The contract screen of a transaction kind: selector index and hand-over code.
+struct ContractKind
+{
+    int index;
+    QString code;
+};
+ContractKind contractKindOf(const QString &deal)
+{
+    if (deal == QStringLiteral("매매"))
+        return {1, QStringLiteral("MM")};
+    if (deal == QStringLiteral("전세"))
+        return {2, QStringLiteral("JJ")};
+    if (deal == QStringLiteral("월세"))
+        return {3, QStringLiteral("WW")};
+    return {0, QString()};
+}
+
+const TableStatements &contractDelete()
+{
+    static const TableStatements t{
+        Sql::lines({QStringLiteral("select *  from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
+                    QStringLiteral("   and m_wkdt = :m_wkdt")}),
+        QString(),
+        QString(),
+        Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
+                    QStringLiteral("   and m_wkdt = :m_wkdt")}),
+        QString(),
+        QStringLiteral("M_WKNO"),
+        QStringLiteral("M_WKDT"),
+    };
+    return t;
+}
+
+// The row of a select-by-key as column -> value; empty when there is none (or it failed).
+QVariantMap rowByKey(const QSqlDatabase &db, const QString &select, const QVariantMap &key)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QVariantMap row;
+    if (!Sql::prepareAndBind(q, select, key) || !q.exec() || !q.next())
+        return row;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        row.insert(r.fieldName(i).toUpper(), q.value(i));
+    return row;
+}
+
+QString keyLines(const QVariantMap &row, const QString &numberField, const QString &dateField)
+{
+    return QStringLiteral("   순번 : (") + row.value(numberField).toString() + QStringLiteral(")   \n")
+           + QStringLiteral("   작업일자 : <") + row.value(dateField).toString() + QStringLiteral("> ");
+}
+
+QPushButton *button(const QString &name, const QString &caption, QStyle::StandardPixmap icon, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption.trimmed());
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setMinimumHeight(30);
+    return b;
+}
+
+QLabel *countLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    return l;
+}
+
+} // namespace
+
+TFQuery::TFQuery(ScreenContext &ctx, QWidget *owner)
+    : Screen(ctx, owner)
+{
+    setObjectName(QStringLiteral("FQuery"));
+    resize(1105, 740);
+
+    m_customers.model = new LazyQueryModel(BrowserGrids::customers(), this);
+    m_customers.model->setTextColours(QStringLiteral("C_GRGB"), dealColours());
+    m_customers.model->setTextColours(QStringLiteral("C_CSGB"),
+                                      {{CustomerTable::kCustomer, kBlue}, {CustomerTable::kListing, kRed}});
+    m_customers.model->setTextColours(QStringLiteral("C_STAT"), {{ListingStatus::kCompleted, kRed}});
+    m_customers.lines = CustomerTable::browseLines();
+    m_contracts.model = new LazyQueryModel(BrowserGrids::contracts(), this);
+    m_contracts.model->setTextColours(QStringLiteral("M_GRGB"), dealColours());
+    m_contracts.lines = ContractReports::contractLines();
+    m_rights.model = new LazyQueryModel(BrowserGrids::rightsContracts(), this);
+    m_rights.lines = RightsContractTable::browseLines();
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *top = new QFrame(this);
+    top->setObjectName(QStringLiteral("sp_Top"));
+    top->setFrameShape(QFrame::StyledPanel);
+    top->setFixedHeight(46);
+    auto *topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(10, 4, 8, 4);
+    auto *hint = new QLabel(QStringLiteral("자료를 Double Click 하시면 세부내역을 확인합니다."), top);
+    hint->setObjectName(QStringLiteral("sLabel1"));
+    QFont hintFont = hint->font();
+    hintFont.setBold(true);
+    hint->setFont(hintFont);
+    topRow->addWidget(hint);
+    topRow->addStretch(1);
+    QPushButton *closeButton = button(QStringLiteral("b_Close"), QStringLiteral(" 닫기"), QStyle::SP_DialogCloseButton, top);
+    closeButton->setMinimumWidth(84);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    topRow->addWidget(closeButton);
+    outer->addWidget(top);
+
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("RsTab"));
+    m_tabs->addTab(QStringLiteral("  매물/고객 자료현황  "));
+    m_tabs->addTab(QStringLiteral("  계약서 자료현황  "));
+    m_tabs->setExpanding(false);
+    outer->addWidget(m_tabs);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(buildCustomersPage());
+    m_pages->addWidget(buildContractsPage());
+    outer->addWidget(m_pages, 1);
+    connect(m_tabs, &QTabBar::currentChanged, this, &TFQuery::RsTabClick);
+
+    // FormShow: the first tab, the property kinds, and the lists.
+    fillCodeCombo(m_kind, QStringLiteral("선택"), ctx.connectionName, ReferenceTables::kPropertyKinds,
+                  ReferenceTables::kListOrdered);
+    connect(m_deal, &QComboBox::currentIndexChanged, this, &TFQuery::sComboBox1Change);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &TFQuery::sComboBox1Change);
+    connect(m_all, &QCheckBox::toggled, this, &TFQuery::sComboBox1Change);
+    RsTabClick(0);
+}
+
+TFQuery::~TFQuery()
+{
+    if (m_over) {
+        // Going away first: the screen on top must not bring the browser back.
+        disconnect(m_over, nullptr, this, nullptr);
+        delete m_over;
+    }
+}
+
+QWidget *TFQuery::buildCustomersPage()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(6, 6, 6, 6);
+    auto *group = new QGroupBox(QStringLiteral(" 매물/고객 자료현황 "), page);
+    group->setObjectName(QStringLiteral("gb_Customers"));
+    v->addWidget(group);
+    auto *g = new QVBoxLayout(group);
+
+    auto *bar = new QHBoxLayout;
+    auto *search = new QGroupBox(QStringLiteral(" 검색 조건 "), group);
+    search->setObjectName(QStringLiteral("gb_Search"));
+    auto *s = new QHBoxLayout(search);
+    s->setContentsMargins(8, 2, 8, 4);
+    m_deal = new QComboBox(search);
+    m_deal->setObjectName(QStringLiteral("sComboBox1"));
+    m_deal->setAccessibleName(QStringLiteral("거래구분"));
+    m_deal->addItems({QStringLiteral("선택..."), QStringLiteral("매매"), QStringLiteral("전세"), QStringLiteral("월세")});
+    m_deal->setMinimumWidth(110);
+    m_kind = new QComboBox(search);
+    m_kind->setObjectName(QStringLiteral("sComboBox2"));
+    m_kind->setAccessibleName(QStringLiteral("매물구분"));
+    m_kind->setMinimumWidth(140);
+    m_all = new QCheckBox(QStringLiteral("전체 매물/고객"), search);
+    m_all->setObjectName(QStringLiteral("sCheckBox1"));
+    m_all->setChecked(true);
+    m_deal->setEnabled(false);
+    m_kind->setEnabled(false);
+    s->addWidget(new QLabel(QStringLiteral("거래구분"), search));
+    s->addWidget(m_deal);
+    s->addSpacing(10);
+    s->addWidget(new QLabel(QStringLiteral("매물구분"), search));
+    s->addWidget(m_kind);
+    s->addSpacing(14);
+    s->addWidget(m_all);
+    bar->addWidget(search);
+
+    QPushButton *query = button(QStringLiteral("b_nt1_Query"), QStringLiteral(" 조회"), QStyle::SP_BrowserReload, group);
+    connect(query, &QPushButton::clicked, this, &TFQuery::b_nt1_QueryClick);
+    bar->addWidget(query, 0, Qt::AlignBottom);
+    m_total = countLabel(QStringLiteral("sLabel2"), QStringLiteral("Total 자료 "), group);
+    bar->addSpacing(12);
+    bar->addWidget(m_total, 0, Qt::AlignBottom);
+    bar->addStretch(1);
+    QPushButton *remove = button(QStringLiteral("b_nt1_delete"), QStringLiteral(" 삭제"), QStyle::SP_TrashIcon, group);
+    connect(remove, &QPushButton::clicked, this, &TFQuery::b_nt1_deleteClick);
+    bar->addWidget(remove, 0, Qt::AlignBottom);
+    g->addLayout(bar);
+
+    m_customers.view = new DataGrid(m_customers.model, DataGrid::Selection::Cells, group);
+    m_customers.view->setObjectName(QStringLiteral("SMDBGrid1"));
+    m_customers.view->setAccessibleName(QStringLiteral("매물/고객 자료현황"));
+    connect(m_customers.view, &QAbstractItemView::doubleClicked, this, &TFQuery::SMDBGrid1DblClick);
+    g->addWidget(m_customers.view, 1);
+    return page;
+}
+
+QWidget *TFQuery::buildContractsPage()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(6, 6, 6, 6);
+
+    auto *contracts = new QGroupBox(QStringLiteral(" 계약서 자료현황 "), page);
+    contracts->setObjectName(QStringLiteral("gb_Contracts"));
+    auto *c = new QVBoxLayout(contracts);
+    auto *cBar = new QHBoxLayout;
+    QPushButton *expiry = button(QStringLiteral("b_EndDate"), QStringLiteral(" 만기계약 현황"), QStyle::SP_FileDialogDetailedView, contracts);
+    connect(expiry, &QPushButton::clicked, this, &TFQuery::b_EndDateClick);
+    QPushButton *all = button(QStringLiteral("sBitBtn2"), QStringLiteral(" 계약 현황"), QStyle::SP_FileDialogListView, contracts);
+    connect(all, &QPushButton::clicked, this, &TFQuery::sBitBtn2Click);
+    m_contractCount = countLabel(QStringLiteral("l_Count"), QString(), contracts);
+    m_contractCount->hide();
+    QPushButton *removeContract = button(QStringLiteral("b_nt2_Delete"), QStringLiteral(" 삭제"), QStyle::SP_TrashIcon, contracts);
+    connect(removeContract, &QPushButton::clicked, this, &TFQuery::b_nt2_DeleteClick);
+    cBar->addWidget(expiry);
+    cBar->addWidget(all);
+    cBar->addSpacing(12);
+    cBar->addWidget(m_contractCount);
+    cBar->addStretch(1);
+    cBar->addWidget(removeContract);
+    c->addLayout(cBar);
+    m_contracts.view = new DataGrid(m_contracts.model, DataGrid::Selection::Rows, contracts);
+    m_contracts.view->setObjectName(QStringLiteral("SMDBGrid2"));
+    m_contracts.view->setAccessibleName(QStringLiteral("계약서 자료현황"));
+    connect(m_contracts.view, &QAbstractItemView::doubleClicked, this, &TFQuery::SMDBGrid2DblClick);
+    c->addWidget(m_contracts.view, 1);
+    v->addWidget(contracts, 3);
+
+    auto *rights = new QGroupBox(QStringLiteral(" 권리(시설) 양도/양수 계약서 "), page);
+    rights->setObjectName(QStringLiteral("gb_Rights"));
+    auto *r = new QVBoxLayout(rights);
+    auto *rBar = new QHBoxLayout;
+    QPushButton *fiveYears = button(QStringLiteral("sBitBtn4"), QStringLiteral(" 5년 만기계약 현황"), QStyle::SP_FileDialogDetailedView, rights);
+    connect(fiveYears, &QPushButton::clicked, this, &TFQuery::sBitBtn4Click);
+    QPushButton *query = button(QStringLiteral("sBitBtn1"), QStringLiteral(" 조회"), QStyle::SP_BrowserReload, rights);
+    connect(query, &QPushButton::clicked, this, &TFQuery::sBitBtn1Click);
+    m_rightsCount = countLabel(QStringLiteral("l_YCount"), QString(), rights);
+    m_rightsCount->hide();
+    QPushButton *removeRights = button(QStringLiteral("sBitBtn3"), QStringLiteral(" 삭제"), QStyle::SP_TrashIcon, rights);
+    connect(removeRights, &QPushButton::clicked, this, &TFQuery::sBitBtn3Click);
+    rBar->addWidget(fiveYears);
+    rBar->addWidget(query);
+    rBar->addSpacing(12);
+    rBar->addWidget(m_rightsCount);
+    rBar->addStretch(1);
+    rBar->addWidget(removeRights);
+    r->addLayout(rBar);
+    m_rights.view = new DataGrid(m_rights.model, DataGrid::Selection::Rows, rights);
+    m_rights.view->setObjectName(QStringLiteral("SMDBGrid3"));
+    m_rights.view->setAccessibleName(QStringLiteral("권리(시설) 양도/양수 계약서"));
+    r->addWidget(m_rights.view, 1);
+    v->addWidget(rights, 2);
+    return page;
+}
+
+QDate TFQuery::today() const
+{
+    return ctx().clock.today();
+}
+
+bool TFQuery::reopen(Grid &grid)
+{
+    const bool ok = grid.model->open(QSqlDatabase::database(ctx().connectionName, false), Sql::lines(grid.lines),
+                                     grid.params);
+    if (!ok)
+        ctx().messages.error(grid.model->error(), this);
+    return ok;
+}
+
+int TFQuery::count(const Grid &grid) const
+{
+    return countRows(QSqlDatabase::database(ctx().connectionName, false), grid.lines, grid.params);
+}
+
+void TFQuery::showCount(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->show();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tabs, filter and reports
+
+void TFQuery::RsTabClick(int tab)
+{
+    if (m_tabs->currentIndex() != tab) {
+        m_tabs->setCurrentIndex(tab); // comes back here through currentChanged
+        return;
+    }
+    m_pages->setCurrentIndex(tab);
+    if (tab == 0) {
+        reopen(m_customers);
+        m_total->setText(QStringLiteral(" Total 자료 : ") + QString::number(count(m_customers)) + QStringLiteral("건"));
+    } else {
+        reopen(m_contracts);
+        reopen(m_rights);
+    }
+}
+
+void TFQuery::sComboBox1Change()
+{
+    if (m_all->isChecked()) {
+        {
+            const QSignalBlocker b1(m_deal);
+            const QSignalBlocker b2(m_kind);
+            m_deal->setEnabled(false);
+            m_kind->setEnabled(false);
+            m_deal->setCurrentIndex(0);
+            m_kind->setCurrentIndex(0);
+        }
+        m_customers.lines[2].clear();
+        m_customers.lines[3].clear();
+        m_customers.params.clear();
+    } else {
+        m_deal->setEnabled(true);
+        m_kind->setEnabled(true);
+        // Until both are chosen the list stays as it is.
+        if (m_deal->currentIndex() <= 0) {
+            m_deal->setFocus();
+            return;
+        }
+        if (m_kind->currentIndex() <= 0) {
+            m_kind->setFocus();
+            return;
+        }
+        m_customers.lines[2] = CustomerTable::kFilterTransaction;
+        m_customers.lines[3] = CustomerTable::kFilterProperty;
+        m_customers.params = {{QStringLiteral("c_grgb"), m_deal->currentText()},
+                              {QStringLiteral("c_mmgb"), m_kind->currentText()}};
+    }
+    reopen(m_customers);
+    m_total->setText(QString::number(count(m_customers)) + QStringLiteral(" 건"));
+}
+
+void TFQuery::b_nt1_QueryClick()
+{
+    reopen(m_customers);
+}
+
+void TFQuery::b_EndDateClick()
+{
+    m_contracts.lines[2] = ContractReports::kLeaseEndLine;
+    m_contracts.lines[3] = ContractReports::kLeaseKindLine;
+    m_contracts.params = ContractReports::leaseEndParams(today());
+    reopen(m_contracts);
+    showCount(m_contractCount, QStringLiteral(" <오늘 ~ 3개월 후까지 계약만기자 : ") + QString::number(count(m_contracts))
+                                   + QStringLiteral(" 건>"));
+}
+
+void TFQuery::sBitBtn2Click()
+{
+    m_contracts.lines[2].clear();
+    m_contracts.lines[3].clear();
+    m_contracts.params.clear();
+    reopen(m_contracts);
+    showCount(m_contractCount,
+              QStringLiteral(" <오늘까지 계약자 : ") + QString::number(count(m_contracts)) + QStringLiteral(" 건>"));
+}
+
+void TFQuery::sBitBtn1Click()
+{
+    // The whole list again, also after the five-year report.
+    m_rights.lines = RightsContractTable::browseLines();
+    m_rights.params.clear();
+    reopen(m_rights);
+    m_rightsCount->hide();
+}
+
+void TFQuery::sBitBtn4Click()
+{
+    m_rights.lines = ContractReports::fiveYearLines();
+    m_rights.params = ContractReports::fiveYearParams(today());
+    reopen(m_rights);
+    showCount(m_rightsCount, QStringLiteral(" <오늘 ~ 3개월 후까지 5년 만기계약자 : ") + QString::number(count(m_rights))
+                                 + QStringLiteral(" 건>"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deletes
+
+void TFQuery::b_nt1_deleteClick()
+{
+    if (m_tabs->currentIndex() != 0)
+        return;
+    deleteCurrent(m_customers, CustomerTable::statements(),
+                  {kNoListing, QStringLiteral("C_WKNO"), QStringLiteral("C_WKDT"), [](const QVariantMap &row) {
+                       return keyLines(row, QStringLiteral("C_WKNO"), QStringLiteral("C_WKDT"));
+                   }});
+}
+
+void TFQuery::b_nt2_DeleteClick()
+{
+    if (m_tabs->currentIndex() != 1)
+        return;
+    deleteCurrent(m_contracts, contractDelete(),
+                  {kNoContract, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"), [](const QVariantMap &row) {
+                       return keyLines(row, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"))
+                              + QStringLiteral("\n   계약일자 : <") + row.value(QStringLiteral("M_C49")).toString()
+                              + QStringLiteral("> ");
+                   }});
+}
+
+void TFQuery::sBitBtn3Click()
+{
+    deleteCurrent(m_rights, RightsContractTable::deleteStatements(),
+                  {kNoContract, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"), [](const QVariantMap &row) {
+                       return keyLines(row, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"))
+                              + QStringLiteral("\n   상    호 : <") + row.value(QStringLiteral("Y_C1")).toString()
+                              + QStringLiteral("> ");
+                   }});
+}
+
+void TFQuery::deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts)
+{
+    const int current = grid.view->currentRow();
+    if (!grid.model->isOpen() || current < 0)
+        return;
+    const QVariantMap key{{texts.numberField, grid.model->value(current, texts.numberField).toInt()},
+                          {texts.dateField, grid.model->value(current, texts.dateField).toString()}};
+    QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
+    const QVariantMap row = rowByKey(db, table.select, key);
+    if (row.isEmpty()) {
+        ctx().messages.warning(texts.notFound, this);
+        return;
+    }
+    const DeleteMessages &m = DeleteMessages::standard();
+    if (!ctx().messages.confirm(texts.question(row) + QStringLiteral("\n\n") + m.confirmTail, this))
+        return;
+    switch (RecordStore::remove(db, table, key)) {
+    case DeleteResult::Deleted:
+        tell(m.deletedKind, m.deleted);
+        reopen(grid);
+        return;
+    case DeleteResult::NotFound:
+        ctx().messages.warning(texts.notFound, this);
+        return;
+    case DeleteResult::Failed:
+        tell(m.failedKind, m.failed);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening a row's own screen
+
+void TFQuery::SMDBGrid1DblClick()
+{
+    const int row = m_customers.view->currentRow();
+    if (!m_customers.model->isOpen() || row < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    C_Global &g = ctx().global;
+    g.gSelWorkNo = m_customers.model->value(row, QStringLiteral("C_WKNO")).toString();
+    g.gSelWorkDate = m_customers.model->value(row, QStringLiteral("C_WKDT")).toString();
+    g.gContractKind = m_customers.model->value(row, QStringLiteral("C_CSGB")).toString() == CustomerTable::kListing
+                          ? QStringLiteral("MM")
+                          : QStringLiteral("GG");
+    auto *screen = new TFMCust(ctx(), this);
+    QApplication::restoreOverrideCursor();
+    showOver(screen, &m_customers);
+}
+
+void TFQuery::SMDBGrid2DblClick()
+{
+    const int row = m_contracts.view->currentRow();
+    if (m_tabs->currentIndex() != 1 || !m_contracts.model->isOpen() || row < 0)
+        return;
+    const ContractKind kind = contractKindOf(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
+    if (kind.index == 0)
+        return;
+    C_Global &g = ctx().global;
+    g.gSelWorkNo = m_contracts.model->value(row, QStringLiteral("M_WKNO")).toString();
+    g.gSelWorkDate = m_contracts.model->value(row, QStringLiteral("M_WKDT")).toString();
+    g.gPropertyKind = m_contracts.model->value(row, QStringLiteral("M_MMGB")).toString();
+    g.gContractKind = kind.code;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    Screen *screen = createContractScreen(kind.index, ctx(), this);
+    QApplication::restoreOverrideCursor();
+    if (screen)
+        showOver(screen, &m_contracts);
+}
+
+void TFQuery::showOver(Screen *screen, Grid *refresh)
+{
+    m_over = screen;
+    m_refreshOnReturn = refresh;
+    connect(screen, &QObject::destroyed, this, &TFQuery::overClosed);
+    QWidget *container = parentWidget();
+    if (!container) {
+        // Not embedded (a stand-alone browser): the screen gets a window of its own.
+        screen->setWindowFlags(Qt::Window);
+        screen->show();
+        return;
+    }
+    // The screen takes the browser's place in the container; hidden, the browser gives up its
+    // share of the layout and keeps its lists for when the screen closes.
+    screen->embedIn(container);
+    hide();
+    screen->raise();
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || !screen->isAncestorOf(focused))
+        screen->setFocus();
+}
+
+void TFQuery::overClosed()
+{
+    show();
+    // What the screen saved shows at once; the list keeps its statement.
+    if (m_refreshOnReturn)
+        reopen(*m_refreshOnReturn);
+    m_refreshOnReturn = nullptr;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+class DataGrid;
+class LazyQueryModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+struct TableStatements;
+
+// The data browser: everything stored, in two tabs — the listings and customers, and the
+// contracts (sale, jeonse and monthly rent above the rights transfers). It deletes rows, lists
+// the leases that end within three months, and opens a row's own screen on a double click.
+class TFQuery : public Screen
+{
+    Q_OBJECT
+public:
+    explicit TFQuery(ScreenContext &ctx, QWidget *owner = nullptr);
+    ~TFQuery() override;
+
+    // The screen opened over the browser by a double click, if any.
+    Screen *openedScreen() const { return m_over; }
+
+    void RsTabClick(int tab);
+    void sComboBox1Change();
+    void b_nt1_QueryClick();
+    void b_EndDateClick();
+    void sBitBtn2Click();
+    void sBitBtn1Click();
+    void sBitBtn4Click();
+    void b_nt1_deleteClick();
+    void b_nt2_DeleteClick();
+    void sBitBtn3Click();
+
+private:
+    struct Grid
+    {
+        LazyQueryModel *model = nullptr;
+        DataGrid *view = nullptr;
+        QStringList lines;
+        QVariantMap params;
+    };
+    struct DeleteTexts
+    {
+        QString notFound;
+        QString numberField, dateField;
+        std::function<QString(const QVariantMap &row)> question;
+    };
+
+    QWidget *buildCustomersPage();
+    QWidget *buildContractsPage();
+    QDate today() const;
+    bool reopen(Grid &grid);
+    int count(const Grid &grid) const;
+    void showCount(QLabel *label, const QString &text);
+    void deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts);
+    void SMDBGrid1DblClick();
+    void SMDBGrid2DblClick();
+    void showOver(Screen *screen, Grid *refresh);
+    void overClosed();
+
+    QTabBar *m_tabs = nullptr;          // RsTab
+    QStackedWidget *m_pages = nullptr;
+    QCheckBox *m_all = nullptr;         // sCheckBox1
+    QComboBox *m_deal = nullptr;        // sComboBox1
+    QComboBox *m_kind = nullptr;        // sComboBox2
+    QLabel *m_total = nullptr;          // sLabel2
+    QLabel *m_contractCount = nullptr;  // l_Count
+    QLabel *m_rightsCount = nullptr;    // l_YCount
+    Grid m_customers;
+    Grid m_contracts;
+    Grid m_rights;
+    QPointer<Screen> m_over;
+    Grid *m_refreshOnReturn = nullptr;
+};
