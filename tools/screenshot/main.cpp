@@ -105,7 +105,8 @@ int main(int argc, char *argv[])
         window.show();
         const QString tag = QString(skin).remove(QLatin1Char(' '));
         save(window, QStringLiteral("%1/main-%2.png").arg(out, tag));
-        for (const auto &[button, name] : {std::pair{"sBitBtn3", "select"}, std::pair{"sBitBtn6", "links"}, std::pair{"sBitBtn7", "about"}}) {
+        for (const auto &[button, name] : {std::pair{"sBitBtn1", "settings"}, std::pair{"sBitBtn2", "register"}, std::pair{"sBitBtn3", "select"},
+              std::pair{"sBitBtn9", "browser"}, std::pair{"sBitBtn6", "links"}, std::pair{"sBitBtn7", "about"}}) {
             auto *b = window.findChild<QPushButton *>(QString::fromLatin1(button));
             if (!b || !b->isEnabled())
                 continue;
