@@ -3,9 +3,6 @@
 #include "Numbering.h"
 #include "Sql.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace ContractTable {
 
 const QStringList &columns()
@@ -53,21 +50,9 @@ const TableStatements &statements()
 
 QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
 {
-    QVariantMap row;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const bool ran = Sql::prepareAndBind(q, kSelectForPrint,
-                                         {{QStringLiteral("M_WKNO"), workNo.trimmed().toInt()},
-                                          {QStringLiteral("M_WKDT"), workDate}})
-                     && q.exec();
-    if (ok)
-        *ok = ran;
-    if (ran && q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i).toUpper(), q.value(i));
-    }
-    return row;
+    return Sql::readOne(db, kSelectForPrint,
+                        {{QStringLiteral("M_WKNO"), workNo.trimmed().toInt()}, {QStringLiteral("M_WKDT"), workDate}},
+                        ok);
 }
 
 } // namespace ContractTable

@@ -3,9 +3,6 @@
 #include "Numbering.h"
 #include "Sql.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace CustomerTable {
 
 namespace {
@@ -107,21 +104,10 @@ QStringList pickLines()
 
 QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
 {
-    QVariantMap row;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const bool ran = Sql::prepareAndBind(q, kReadOne,
-                                         {{QStringLiteral("C_WKNO"), workNo.trimmed().toInt()},
-                                          {QStringLiteral("C_WKDT"), workDate.trimmed()}})
-                     && q.exec();
-    if (ok)
-        *ok = ran;
-    if (ran && q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i).toUpper(), q.value(i));
-    }
-    return row;
+    return Sql::readOne(db, kReadOne,
+                        {{QStringLiteral("C_WKNO"), workNo.trimmed().toInt()},
+                         {QStringLiteral("C_WKDT"), workDate.trimmed()}},
+                        ok);
 }
 
 } // namespace CustomerTable

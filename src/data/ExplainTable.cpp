@@ -3,8 +3,6 @@
 #include "Sql.h"
 
 #include <QDate>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -73,24 +71,14 @@ const TableStatements &statements()
 
 QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
 {
-    QVariantMap row;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const bool ran = Sql::prepareAndBind(q, kSelectByKey,
-                                         {{u"E_WKNO"_s, workNo.trimmed().toInt()}, {u"E_WKDT"_s, workDate}})
-                     && q.exec();
-    if (ok)
-        *ok = ran;
-    if (ran && q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i) {
-            QVariant v = q.value(i);
-            if (v.metaType().id() == QMetaType::QDate)
-                v = v.toDate().toString(u"yyyy-MM-dd"_s);
-            else if (v.metaType().id() == QMetaType::QByteArray)
-                v = QString::fromUtf8(v.toByteArray());
-            row.insert(r.fieldName(i).toUpper(), v);
-        }
+    QVariantMap row =
+        Sql::readOne(db, kSelectByKey, {{u"E_WKNO"_s, workNo.trimmed().toInt()}, {u"E_WKDT"_s, workDate}}, ok);
+    // The document's fields take dates as "yyyy-MM-dd" text and blobs as text.
+    for (QVariant &v : row) {
+        if (v.metaType().id() == QMetaType::QDate)
+            v = v.toDate().toString(u"yyyy-MM-dd"_s);
+        else if (v.metaType().id() == QMetaType::QByteArray)
+            v = QString::fromUtf8(v.toByteArray());
     }
     return row;
 }

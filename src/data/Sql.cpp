@@ -1,6 +1,7 @@
 #include "Sql.h"
 
 #include <QRegularExpression>
+#include <QSqlRecord>
 
 namespace Sql {
 
@@ -51,6 +52,22 @@ bool prepareAndBind(QSqlQuery &query, const QString &statement, const QVariantMa
     for (const QString &name : parameterNames(statement))
         query.bindValue(QLatin1Char(':') + name, upper.value(name.toUpper()));
     return true;
+}
+
+QVariantMap readOne(QSqlDatabase db, const QString &statement, const QVariantMap &params, bool *ok)
+{
+    QVariantMap row;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool ran = prepareAndBind(q, statement, params) && q.exec();
+    if (ok)
+        *ok = ran;
+    if (ran && q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i).toUpper(), q.value(i));
+    }
+    return row;
 }
 
 } // namespace Sql

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,11 @@ QStringList parameterNames(const QString &statement);
 // regard to case (statements spell parameters in either case). A parameter without a value is
 // bound as NULL. Returns false when the statement does not prepare.
 bool prepareAndBind(QSqlQuery &query, const QString &statement, const QVariantMap &values);
+
+// Runs a select with `params` (bound as by prepareAndBind) and returns its first row as column ->
+// value, the column names upper-cased; empty when there is no row. `ok` tells whether the
+// statement ran, so a failure can be told from a missing row.
+QVariantMap readOne(QSqlDatabase db, const QString &statement, const QVariantMap &params, bool *ok = nullptr);
 
 // Upper-cases the keys of a value map, so lookups by parameter name ignore case.
 QVariantMap normalised(const QVariantMap &values);

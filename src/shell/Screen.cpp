@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -10,6 +11,15 @@ Screen::Screen(ScreenContext &ctx, QWidget *owner)
     : QWidget(owner), m_ctx(ctx)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+Screen::~Screen()
+{
+    if (m_over) {
+        // Going away first: the screen on top must not bring this one back.
+        disconnect(m_over, nullptr, this, nullptr);
+        delete m_over;
+    }
 }
 
 void Screen::embedIn(QWidget *container)
@@ -24,6 +34,34 @@ void Screen::embedIn(QWidget *container)
     }
     container->layout()->addWidget(this);
     show();
+}
+
+void Screen::openOver(Screen *screen)
+{
+    m_over = screen;
+    connect(screen, &QObject::destroyed, this, &Screen::overDestroyed);
+    QWidget *container = parentWidget();
+    if (!container) {
+        // Not embedded (a stand-alone screen): the new one gets a window of its own.
+        screen->setWindowFlags(Qt::Window);
+        screen->show();
+        return;
+    }
+    // The new screen takes this one's place in the container; hidden, this one gives up its share
+    // of the container's layout and keeps what it shows for when the new one closes.
+    screen->embedIn(container);
+    hide();
+    screen->raise();
+    // Keep a field the new screen focused itself; otherwise start at the screen.
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused || !screen->isAncestorOf(focused))
+        screen->setFocus();
+}
+
+void Screen::overDestroyed()
+{
+    show();
+    screenOverClosed();
 }
 
 void Screen::closeEvent(QCloseEvent *event)

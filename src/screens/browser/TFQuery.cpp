@@ -16,6 +16,7 @@
 #include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFMCust.h"
 #include "shell/Platform.h"
+#include "shell/TopBar.h"
 #include "shell/input/CodeCombo.h"
 
 #include <QApplication>
@@ -27,8 +28,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -83,20 +82,6 @@ const TableStatements &contractDelete()
     return t;
 }
 
-// The row of a select-by-key as column -> value; empty when there is none (or it failed).
-QVariantMap rowByKey(const QSqlDatabase &db, const QString &select, const QVariantMap &key)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    QVariantMap row;
-    if (!Sql::prepareAndBind(q, select, key) || !q.exec() || !q.next())
-        return row;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        row.insert(r.fieldName(i).toUpper(), q.value(i));
-    return row;
-}
-
 QString keyLines(const QVariantMap &row, const QString &numberField, const QString &dateField)
 {
     return QStringLiteral("   순번 : (") + row.value(numberField).toString() + QStringLiteral(")   \n")
@@ -144,28 +129,15 @@ TFQuery::TFQuery(ScreenContext &ctx, QWidget *owner)
     m_rights.model = new LazyQueryModel(BrowserGrids::rightsContracts(), this);
     m_rights.lines = RightsContractTable::browseLines();
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    auto *top = new QFrame(this);
-    top->setObjectName(QStringLiteral("sp_Top"));
-    top->setFrameShape(QFrame::StyledPanel);
-    top->setFixedHeight(46);
-    auto *topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(10, 4, 8, 4);
+    auto *top = new TopBar(this, QStringLiteral("sp_Top"), 46, QMargins(10, 4, 8, 4));
+    QVBoxLayout *outer = top->column();
     auto *hint = new QLabel(QStringLiteral("자료를 Double Click 하시면 세부내역을 확인합니다."), top);
     hint->setObjectName(QStringLiteral("sLabel1"));
     QFont hintFont = hint->font();
     hintFont.setBold(true);
     hint->setFont(hintFont);
-    topRow->addWidget(hint);
-    topRow->addStretch(1);
-    QPushButton *closeButton = button(QStringLiteral("b_Close"), QStringLiteral(" 닫기"), QStyle::SP_DialogCloseButton, top);
-    closeButton->setMinimumWidth(84);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    topRow->addWidget(closeButton);
-    outer->addWidget(top);
+    top->row()->addWidget(hint);
+    top->addCloseButton(QStringLiteral("b_Close"), QStringLiteral(" 닫기"), QSize(84, 30));
 
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("RsTab"));
@@ -187,15 +159,6 @@ TFQuery::TFQuery(ScreenContext &ctx, QWidget *owner)
     connect(m_kind, &QComboBox::currentIndexChanged, this, &TFQuery::sComboBox1Change);
     connect(m_all, &QCheckBox::toggled, this, &TFQuery::sComboBox1Change);
     RsTabClick(0);
-}
-
-TFQuery::~TFQuery()
-{
-    if (m_over) {
-        // Going away first: the screen on top must not bring the browser back.
-        disconnect(m_over, nullptr, this, nullptr);
-        delete m_over;
-    }
 }
 
 QWidget *TFQuery::buildCustomersPage()
@@ -480,7 +443,7 @@ void TFQuery::deleteCurrent(Grid &grid, const TableStatements &table, const Dele
     const QVariantMap key{{texts.numberField, grid.model->value(current, texts.numberField).toInt()},
                           {texts.dateField, grid.model->value(current, texts.dateField).toString()}};
     QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const QVariantMap row = rowByKey(db, table.select, key);
+    const QVariantMap row = Sql::readOne(db, table.select, key);
     if (row.isEmpty()) {
         ctx().messages.warning(texts.notFound, this);
         return;
@@ -519,7 +482,8 @@ void TFQuery::SMDBGrid1DblClick()
                           : QStringLiteral("GG");
     auto *screen = new TFMCust(ctx(), this);
     QApplication::restoreOverrideCursor();
-    showOver(screen, &m_customers);
+    m_refreshOnReturn = &m_customers;
+    openOver(screen);
 }
 
 void TFQuery::SMDBGrid2DblClick()
@@ -538,35 +502,14 @@ void TFQuery::SMDBGrid2DblClick()
     QApplication::setOverrideCursor(Qt::BusyCursor);
     Screen *screen = createContractScreen(kind.index, ctx(), this);
     QApplication::restoreOverrideCursor();
-    if (screen)
-        showOver(screen, &m_contracts);
-}
-
-void TFQuery::showOver(Screen *screen, Grid *refresh)
-{
-    m_over = screen;
-    m_refreshOnReturn = refresh;
-    connect(screen, &QObject::destroyed, this, &TFQuery::overClosed);
-    QWidget *container = parentWidget();
-    if (!container) {
-        // Not embedded (a stand-alone browser): the screen gets a window of its own.
-        screen->setWindowFlags(Qt::Window);
-        screen->show();
-        return;
+    if (screen) {
+        m_refreshOnReturn = &m_contracts;
+        openOver(screen);
     }
-    // The screen takes the browser's place in the container; hidden, the browser gives up its
-    // share of the layout and keeps its lists for when the screen closes.
-    screen->embedIn(container);
-    hide();
-    screen->raise();
-    const QWidget *focused = QApplication::focusWidget();
-    if (!focused || !screen->isAncestorOf(focused))
-        screen->setFocus();
 }
 
-void TFQuery::overClosed()
+void TFQuery::screenOverClosed()
 {
-    show();
     // What the screen saved shows at once; the list keeps its statement.
     if (m_refreshOnReturn)
         reopen(*m_refreshOnReturn);

@@ -3,7 +3,6 @@
 #include "shell/Screen.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -26,10 +25,9 @@ class TFQuery : public Screen
     Q_OBJECT
 public:
     explicit TFQuery(ScreenContext &ctx, QWidget *owner = nullptr);
-    ~TFQuery() override;
 
     // The screen opened over the browser by a double click, if any.
-    Screen *openedScreen() const { return m_over; }
+    Screen *openedScreen() const { return screenOver(); }
 
     void RsTabClick(int tab);
     void sComboBox1Change();
@@ -66,8 +64,7 @@ private:
     void deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts);
     void SMDBGrid1DblClick();
     void SMDBGrid2DblClick();
-    void showOver(Screen *screen, Grid *refresh);
-    void overClosed();
+    void screenOverClosed() override;
 
     QTabBar *m_tabs = nullptr;          // RsTab
     QStackedWidget *m_pages = nullptr;
@@ -80,6 +77,5 @@ private:
     Grid m_customers;
     Grid m_contracts;
     Grid m_rights;
-    QPointer<Screen> m_over;
     Grid *m_refreshOnReturn = nullptr;
 };

@@ -139,15 +139,6 @@ TFSelect::TFSelect(ScreenContext &ctx, QWidget *owner)
     setFocusProxy(m_contractKind);
 }
 
-TFSelect::~TFSelect()
-{
-    if (m_contract) {
-        // The selector is going away: the contract must not try to show it again.
-        disconnect(m_contract, nullptr, this, nullptr);
-        delete m_contract;
-    }
-}
-
 // A caption is a button that does nothing: drawn disabled so it reads as a label plate.
 QPushButton *TFSelect::captionButton(const QString &caption, QWidget *parent)
 {
@@ -187,34 +178,11 @@ void TFSelect::sBitBtn3Click()
     g.gExplainKind = kExplainKinds[m_explainKind->currentIndex()];
 
     if (Screen *screen = createContractScreen(m_contractKind->currentIndex(), ctx(), this))
-        showContract(screen);
+        openOver(screen);
 }
 
-void TFSelect::showContract(Screen *screen)
+void TFSelect::screenOverClosed()
 {
-    m_contract = screen;
-    connect(screen, &QObject::destroyed, this, &TFSelect::contractClosed);
-    QWidget *container = parentWidget();
-    if (!container) {
-        // Not embedded (a stand-alone selector): the contract gets a window of its own.
-        screen->setWindowFlags(Qt::Window);
-        screen->show();
-        return;
-    }
-    // The contract takes the selector's place in the container; hidden, the selector gives up
-    // its share of the container's layout and keeps its choices for the next contract.
-    screen->embedIn(container);
-    hide();
-    screen->raise();
-    // Keep a field the contract screen focused itself; otherwise start at the screen.
-    const QWidget *focused = QApplication::focusWidget();
-    if (!focused || !screen->isAncestorOf(focused))
-        screen->setFocus();
-}
-
-void TFSelect::contractClosed()
-{
-    show();
     m_confirm->setFocus();
 }
 

@@ -2,8 +2,6 @@
 
 #include "shell/Screen.h"
 
-#include <QPointer>
-
 class QComboBox;
 class QPushButton;
 
@@ -15,17 +13,15 @@ class TFSelect : public Screen
     Q_OBJECT
 public:
     explicit TFSelect(ScreenContext &ctx, QWidget *owner = nullptr);
-    ~TFSelect() override;
 
     // The contract screen currently open over the selector, if any.
-    Screen *contractScreen() const { return m_contract; }
+    Screen *contractScreen() const { return screenOver(); }
 
 private:
     QPushButton *captionButton(const QString &caption, QWidget *parent);
     void sBitBtn3Click();
     void b_CloseClick();
-    void showContract(Screen *screen);
-    void contractClosed();
+    void screenOverClosed() override;
 
     QComboBox *m_contractKind = nullptr;  // sComboBox1
     QComboBox *m_propertyKind = nullptr;  // sComboBox2
@@ -33,7 +29,4 @@ private:
     QPushButton *m_confirm = nullptr;     // sBitBtn3
     QPushButton *m_cancel = nullptr;      // b_Cancel
     QPushButton *m_close = nullptr;       // b_Close
-    // The open contract screen lives in the main window's container (a sibling of the
-    // selector), so Qt does not delete it with the selector; the selector does.
-    QPointer<Screen> m_contract;
 };

@@ -1,6 +1,7 @@
 #include "TFAbout.h"
 
 #include "shell/ProgramTitle.h"
+#include "shell/TopBar.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -114,15 +115,7 @@ TFAbout::TFAbout(ScreenContext &ctx, QWidget *owner)
     : Screen(ctx, owner)
 {
     setObjectName(QStringLiteral("FAbout"));
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto *topBar = new QFrame(this);
-    topBar->setObjectName(QStringLiteral("sPanel1"));
-    topBar->setFrameShape(QFrame::StyledPanel);
-    topBar->setFixedHeight(46);
-    root->addWidget(topBar);
+    auto *topBar = new TopBar(this, QStringLiteral("sPanel1"), 46);
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("aboutPanel"));
@@ -131,7 +124,7 @@ TFAbout::TFAbout(ScreenContext &ctx, QWidget *owner)
     panel->setBackgroundRole(QPalette::Window);
     const QPalette plain = plainPalette(style());
     panel->setPalette(plain);
-    root->addWidget(panel, 1);
+    topBar->column()->addWidget(panel, 1);
 
     // The box itself keeps its own size in the middle of whatever room the container gives.
     auto *box = new QWidget(panel);

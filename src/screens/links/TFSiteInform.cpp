@@ -4,13 +4,12 @@
 #include "SiteLinks.h"
 #include "core/Global.h"
 #include "shell/Platform.h"
+#include "shell/TopBar.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -25,24 +24,8 @@ TFSiteInform::TFSiteInform(ScreenContext &ctx, QWidget *owner)
     : Screen(ctx, owner)
 {
     setObjectName(QStringLiteral("FSiteInform"));
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto *topBar = new QFrame(this);
-    topBar->setObjectName(QStringLiteral("sPanel1"));
-    topBar->setFrameShape(QFrame::StyledPanel);
-    auto *topLayout = new QHBoxLayout(topBar);
-    topLayout->setContentsMargins(8, 6, 8, 6);
-    topLayout->addStretch(1);
-    m_close = new QPushButton(QStringLiteral("닫기"), topBar);
-    m_close->setObjectName(QStringLiteral("sBitBtn1"));
-    m_close->setAccessibleName(m_close->text());
-    m_close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    m_close->setMinimumWidth(90);
-    topLayout->addWidget(m_close);
-    root->addWidget(topBar);
-    connect(m_close, &QPushButton::clicked, this, &TFSiteInform::sBitBtn1Click);
+    auto *topBar = new TopBar(this, QStringLiteral("sPanel1"));
+    m_close = topBar->addCloseButton(QStringLiteral("sBitBtn1"), QStringLiteral("닫기"), QSize(90, 0));
 
     m_board = new QFrame(this);
     m_board->setObjectName(QStringLiteral("sPanel2"));
@@ -55,7 +38,7 @@ TFSiteInform::TFSiteInform(ScreenContext &ctx, QWidget *owner)
     for (int section = 0; section < kSiteSectionCount; ++section)
         board->addWidget(buildSection(section), 0, Qt::AlignLeft);
     board->addStretch(1);
-    root->addWidget(m_board, 1);
+    topBar->column()->addWidget(m_board, 1);
 }
 
 QWidget *TFSiteInform::buildSection(int section)

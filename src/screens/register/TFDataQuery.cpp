@@ -9,6 +9,7 @@
 #include "screens/browser/LazyQueryModel.h"
 #include "screens/contracts/ContractScreen.h"
 #include "shell/Platform.h"
+#include "shell/TopBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -66,16 +67,9 @@ TFDataQuery::TFDataQuery(ScreenContext &ctx, QWidget *owner)
         m_caller = qobject_cast<ContractScreen *>(instance);
     }
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    auto *top = new QFrame(this);
-    top->setObjectName(QStringLiteral("sp_Top"));
-    top->setFrameShape(QFrame::StyledPanel);
-    top->setFixedHeight(56);
-    auto *bar = new QHBoxLayout(top);
-    bar->setContentsMargins(10, 4, 10, 4);
+    auto *top = new TopBar(this, QStringLiteral("sp_Top"), 56, QMargins(10, 4, 10, 4));
+    QVBoxLayout *outer = top->column();
+    QHBoxLayout *bar = top->row();
     auto *picture = new QLabel(top);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
@@ -96,7 +90,6 @@ TFDataQuery::TFDataQuery(ScreenContext &ctx, QWidget *owner)
     ok->setMinimumSize(90, 34);
     connect(ok, &QPushButton::clicked, this, &TFDataQuery::b_OKClick);
     bar->addWidget(ok);
-    outer->addWidget(top);
 
     m_model = new LazyQueryModel(BrowserGrids::listingPicker(), this);
     m_model->setCheckable(true);

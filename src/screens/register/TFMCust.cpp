@@ -8,6 +8,7 @@
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
 #include "shell/Platform.h"
+#include "shell/TopBar.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/CodeCombo.h"
 
@@ -46,10 +47,7 @@ TFMCust::TFMCust(ScreenContext &ctx, QWidget *owner)
     ctx.global.FMCust = this;
     resize(1105, 740);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(buildTopBar());
+    QVBoxLayout *outer = buildTopBar()->column();
     m_listingPanel = buildPanel(Mode::Listing);
     m_customerPanel = buildPanel(Mode::Customer);
     outer->addWidget(m_listingPanel, 1);
@@ -80,14 +78,10 @@ TFMCust::Mode TFMCust::mode() const
 // ---------------------------------------------------------------------------------------------
 // Building
 
-QFrame *TFMCust::buildTopBar()
+TopBar *TFMCust::buildTopBar()
 {
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("sp_Top"));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFixedHeight(50);
-    auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(8, 4, 8, 4);
+    auto *bar = new TopBar(this, QStringLiteral("sp_Top"), 50, QMargins(8, 4, 8, 4));
+    QHBoxLayout *h = bar->row();
     h->setSpacing(8);
 
     auto *modes = new QFrame(bar);

@@ -11,6 +11,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TopBar;
 
 // The listing/customer register: one row of T_CUSTOMER, either a listing (매도 (임대): an owner
 // who offers a property) or a customer (매수 (임차): someone looking for one). It opens empty
@@ -44,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QFrame *buildTopBar();
+    TopBar *buildTopBar();
     QFrame *buildPanel(Mode mode);
     QWidget *buildField(const RegisterForm::Field &field);
     QPushButton *unitButton(const QString &name);

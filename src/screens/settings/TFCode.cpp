@@ -2,7 +2,6 @@
 
 #include "ClauseText.h"
 #include "RecordGrid.h"
-#include "TopBar.h"
 
 #include "core/Config.h"
 #include "core/Global.h"
@@ -12,6 +11,7 @@
 #include "data/SaveMessages.h"
 #include "data/Sql.h"
 #include "shell/Platform.h"
+#include "shell/TopBar.h"
 #include "shell/input/DigitsOnlyFilter.h"
 
 #include <QComboBox>
@@ -174,8 +174,8 @@ TFCode::TFCode(ScreenContext &ctx, QWidget *owner, const QString &iniPath)
 {
     setObjectName(QStringLiteral("FCode"));
 
-    QHBoxLayout *top = addTopBar(this);
-    QWidget *topBar = top->parentWidget();
+    auto *topBar = new TopBar(this, QStringLiteral("sPanel1"));
+    QHBoxLayout *top = topBar->row();
     m_tabs = new QTabBar(topBar);
     m_tabs->setObjectName(QStringLiteral("RsTab"));
     m_tabs->setAccessibleName(QStringLiteral("환경설정 구분"));
@@ -184,17 +184,13 @@ TFCode::TFCode(ScreenContext &ctx, QWidget *owner, const QString &iniPath)
     m_tabs->addTab(QStringLiteral("  특약사항 관리  "));
     m_tabs->setExpanding(false);
     top->addWidget(m_tabs, 0, Qt::AlignBottom);
-    top->addStretch(1);
-    QPushButton *close = button(QStringLiteral("b_Close"), QStringLiteral(" 닫기"), topBar);
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    top->addWidget(close);
+    topBar->addCloseButton(QStringLiteral("b_Close"), QStringLiteral(" 닫기"), QSize(80, 0));
 
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(buildSettingsPage());
     m_pages->addWidget(buildCodesPage());
     m_pages->addWidget(buildClausesPage());
-    static_cast<QVBoxLayout *>(layout())->addWidget(m_pages, 1);
+    topBar->column()->addWidget(m_pages, 1);
 
     // FormCreate: the first tab and its page.
     m_tabs->setCurrentIndex(0);

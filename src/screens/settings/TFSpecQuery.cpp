@@ -2,11 +2,11 @@
 
 #include "ClauseText.h"
 #include "RecordGrid.h"
-#include "TopBar.h"
 
 #include "core/Global.h"
 #include "screens/contracts/ContractScreen.h"
 #include "shell/Platform.h"
+#include "shell/TopBar.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -81,8 +81,8 @@ TFSpecQuery::TFSpecQuery(ScreenContext &ctx, QWidget *owner)
     setObjectName(QStringLiteral("FSpecQuery"));
     setAutoFillBackground(true);
 
-    QHBoxLayout *top = addTopBar(this);
-    QWidget *topBar = top->parentWidget();
+    auto *topBar = new TopBar(this, QStringLiteral("sPanel1"));
+    QHBoxLayout *top = topBar->row();
     auto *heading = new QLabel(QStringLiteral("작성하고자 하는 특약사항을 선택하시오."), topBar);
     heading->setObjectName(QStringLiteral("sLabel1"));
     QFont headingFont = heading->font();
@@ -132,7 +132,7 @@ TFSpecQuery::TFSpecQuery(ScreenContext &ctx, QWidget *owner)
             showChoice(item->row());
     });
     body->addWidget(m_grid, 1);
-    static_cast<QVBoxLayout *>(layout())->addLayout(body, 1);
+    topBar->column()->addLayout(body, 1);
 
     FormCreate();
     QTimer::singleShot(0, m_grid, [grid = m_grid] { grid->setFocus(); });
