@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "TestDatabase.h"
 
+#include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/ContractScreens.h"
 #include "screens/contracts/DatePickerField.h"
 #include "screens/contracts/TFJSImdae.h"
@@ -112,6 +113,7 @@ private slots:
     void monthlyRentRules();
     void listingMarkedInSameTransaction();
     void missingContractCloses();
+    void explanationButtonFollowsTheKind();
 };
 
 void TestContracts::saleBalanceRules()
@@ -415,6 +417,26 @@ void TestContracts::missingContractCloses()
     Fixture empty(2, QStringLiteral("아파트"), QStringLiteral("77"), QStringLiteral("2026-01-01"));
     QVERIFY(empty.t.messages.shown.isEmpty());
     QVERIFY(empty.text(QStringLiteral("SEQ")).isEmpty());
+}
+
+void TestContracts::explanationButtonFollowsTheKind()
+{
+    int opened = 0;
+    ContractHooks::setExplanation(QStringLiteral("EH"), [&](ScreenContext &, QWidget *) { ++opened; });
+    {
+        Fixture land(1); // the selector chose "ET", which has no document yet
+        QVERIFY(!land.w(QStringLiteral("b_Confirm"))->isEnabled());
+    }
+    Fixture f(1);
+    f.t.global.gExplainKind = QStringLiteral("EH");
+    auto *residential = static_cast<ContractScreen *>(createContractScreen(2, f.t.ctx, &f.window));
+    auto *confirm = residential->findChild<QPushButton *>(QStringLiteral("b_Confirm"));
+    QVERIFY(confirm->isEnabled());
+    confirm->click(); // not saved yet
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   "));
+    QCOMPARE(opened, 0);
+    delete residential;
+    ContractHooks::setExplanation(QStringLiteral("EH"), {});
 }
 
 QTEST_MAIN(TestContracts)

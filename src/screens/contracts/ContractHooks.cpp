@@ -51,9 +51,4 @@ ExplanationOpener explanation(const QString &kind)
     return registry().explanations.value(kind);
 }
 
-bool hasAnyExplanation()
-{
-    return !registry().explanations.isEmpty();
-}
-
 } // namespace ContractHooks

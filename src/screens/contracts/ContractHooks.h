@@ -24,6 +24,5 @@ void setExplanation(const QString &kind, ExplanationOpener opener);
 const PickerFactory &listingPicker();
 const PickerFactory &clausePicker();
 ExplanationOpener explanation(const QString &kind);
-bool hasAnyExplanation();
 
 } // namespace ContractHooks

@@ -133,7 +133,8 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     connect(listing, &QPushButton::clicked, this, [this] { openPicker(11); });
 
     m_confirm = button(QStringLiteral("b_Confirm"), QStringLiteral(" 확인설명서"));
-    m_confirm->setEnabled(ContractHooks::hasAnyExplanation());
+    // Enabled once the document kind chosen for this contract exists (see formCreate).
+    m_confirm->setEnabled(false);
     connect(m_confirm, &QPushButton::clicked, this, &ContractScreen::b_ConfirmClick);
 
     bar->addStretch(1);
@@ -558,6 +559,8 @@ void ContractScreen::formCreate()
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
     }
+    // The kind is the selector's choice, or the stored one of a loaded contract.
+    m_confirm->setEnabled(static_cast<bool>(ContractHooks::explanation(g.gExplainKind)));
 }
 
 void ContractScreen::showEvent(QShowEvent *event)
