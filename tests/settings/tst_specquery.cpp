@@ -4,7 +4,7 @@
 #include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/ContractScreen.h"
 #include "screens/contracts/ContractScreens.h"
-#include "screens/settings/ClauseText.h"
+#include "core/MemoText.h"
 #include "screens/settings/TFSpecQuery.h"
 
 #include <QApplication>
@@ -120,7 +120,7 @@ void TestSpecQuery::appendsInListOrderNumberedForTheRun()
     QCOMPARE(p->findChild<QLineEdit *>(QStringLiteral("spec_Count"))->text(), QString::number(library.size()));
     QTableWidget *grid = Fixture::grid(p);
     QCOMPARE(grid->rowCount(), int(library.size()));
-    QCOMPARE(grid->item(1, 0)->text(), ClauseText::forGrid(library.at(1)));
+    QCOMPARE(grid->item(1, 0)->text(), MemoText::forGrid(library.at(1)));
 
     // A second press while the picker is open opens nothing more.
     sale->openPicker(22);
@@ -136,8 +136,8 @@ void TestSpecQuery::appendsInListOrderNumberedForTheRun()
     QTRY_VERIFY(p.isNull());
     QVERIFY(titleBar->isEnabled());
     const QString saleTerms = Fixture::memo(sale)->toPlainText();
-    QCOMPARE(saleTerms, QStringLiteral("1. ") + ClauseText::forMemo(library.at(0)) + QStringLiteral("\n2. ")
-                            + ClauseText::forMemo(library.at(2)));
+    QCOMPARE(saleTerms, QStringLiteral("1. ") + MemoText::forMemo(library.at(0)) + QStringLiteral("\n2. ")
+                            + MemoText::forMemo(library.at(2)));
 
     // Another contract of the same run numbers on; a clause of two lines keeps them, numbered once.
     int twoLines = -1;
@@ -159,7 +159,7 @@ void TestSpecQuery::appendsInListOrderNumberedForTheRun()
     QStringList expected;
     int number = 3;
     for (int row : rows) {
-        const QStringList lines = ClauseText::forMemo(library.at(row)).split(u'\n');
+        const QStringList lines = MemoText::forMemo(library.at(row)).split(u'\n');
         expected.append(QString::number(number++) + QStringLiteral(". ") + lines.first());
         expected.append(lines.mid(1));
     }

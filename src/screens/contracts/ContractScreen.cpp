@@ -8,6 +8,7 @@
 #include "core/Formats.h"
 #include "core/Global.h"
 #include "core/Hangul.h"
+#include "core/MemoText.h"
 #include "data/ContractTable.h"
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
@@ -49,20 +50,6 @@ const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/op
 Slot offset(Slot s, int by)
 {
     return static_cast<Slot>(static_cast<int>(s) + by);
-}
-
-// Memo texts are stored with Windows line breaks, as the office's existing data has them.
-QString toStored(const QString &memo)
-{
-    QString s = memo;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-QString fromStored(const QString &memo)
-{
-    QString s = memo;
-    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace
@@ -759,7 +746,7 @@ QVariantMap ContractScreen::DataMove_ProcessRTN() const
                 continue; // the loan's fate is recorded only when there is a loan
             row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            row.insert(column, toStored(memo->toPlainText().trimmed()));
+            row.insert(column, MemoText::forStorage(memo->toPlainText().trimmed()));
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             row.insert(column, slot == Slot::RentDay ? edit->text() : edit->text().trimmed());
         }
@@ -802,7 +789,7 @@ bool ContractScreen::DataRead_ProcessRTN()
             if (slot != Slot::LoanMode)
                 list->setCurrentIndex(list->findText(text(slot), Qt::MatchExactly));
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            memo->setPlainText(fromStored(text(slot)));
+            memo->setPlainText(MemoText::forMemo(text(slot)));
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             edit->setText(text(slot));
         }

@@ -64,19 +64,3 @@ QString leadingCp949(const QString &text, int bytes)
     return text.left(end);
 }
 
-namespace MemoText {
-
-QString toStored(const QString &shown)
-{
-    QString s = shown;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s.replace(u'\n', QStringLiteral("\r\n"));
-}
-
-QString toShown(const QString &stored)
-{
-    QString s = stored;
-    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-} // namespace MemoText

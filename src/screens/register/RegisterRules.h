@@ -37,8 +37,3 @@ Toggle toggle(const QString &caption, const QString &text);
 // a two-byte character.
 QString leadingCp949(const QString &text, int bytes);
 
-// Notes are stored with Windows line breaks, as the office's existing rows hold them.
-namespace MemoText {
-QString toStored(const QString &shown);
-QString toShown(const QString &stored);
-} // namespace MemoText

@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "core/Global.h"
+#include "core/MemoText.h"
 #include "data/CustomerTable.h"
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
@@ -384,7 +385,7 @@ QVariantMap TFMCust::DataMove_Routine(Mode mode) const
             value = static_cast<AmountField *>(w)->value();
             break;
         case Kind::Memo:
-            value = MemoText::toStored(static_cast<QPlainTextEdit *>(w)->toPlainText()).trimmed();
+            value = MemoText::forStorage(static_cast<QPlainTextEdit *>(w)->toPlainText()).trimmed();
             break;
         }
         row.insert(f.column, value);
@@ -413,7 +414,7 @@ void TFMCust::QueryData_Display_Routine(Mode mode, const QVariantMap &row)
             static_cast<AmountField *>(w)->setValue(value.toDouble());
             break;
         case Kind::Memo:
-            static_cast<QPlainTextEdit *>(w)->setPlainText(MemoText::toShown(value.toString()));
+            static_cast<QPlainTextEdit *>(w)->setPlainText(MemoText::forMemo(value.toString()));
             break;
         }
     }

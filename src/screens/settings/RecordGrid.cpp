@@ -1,6 +1,6 @@
 #include "RecordGrid.h"
 
-#include "ClauseText.h"
+#include "core/MemoText.h"
 #include "data/Sql.h"
 
 #include <QHeaderView>
@@ -54,10 +54,10 @@ bool fill(QTableWidget *grid, const QList<Column> &columns, QSqlDatabase db, con
         for (int i = 0; i < columns.size(); ++i) {
             const QVariant stored = indexes.at(i) >= 0 ? q.value(indexes.at(i)) : QVariant();
             const QString text = stored.isNull() ? QString() : stored.toString();
-            auto *item = new QTableWidgetItem(columns.at(i).clauseText ? ClauseText::forGrid(text) : text);
+            auto *item = new QTableWidgetItem(columns.at(i).clauseText ? MemoText::forGrid(text) : text);
             item->setData(kStoredRole, stored);
             if (columns.at(i).clauseText)
-                item->setToolTip(ClauseText::forMemo(text));
+                item->setToolTip(MemoText::forMemo(text));
             if (columns.at(i).centred)
                 item->setTextAlignment(Qt::AlignCenter);
             grid->setItem(row, i, item);

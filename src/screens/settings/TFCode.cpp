@@ -1,6 +1,6 @@
 #include "TFCode.h"
 
-#include "ClauseText.h"
+#include "core/MemoText.h"
 #include "RecordGrid.h"
 
 #include "core/Config.h"
@@ -642,7 +642,7 @@ void TFCode::SMDBGrid1CellClick(int row)
     }
     m_kind->setCurrentIndex(index < 0 ? 0 : index);
     m_clauseNo->setText(RecordGrid::value(m_clauses, row, 2).toString());
-    m_clause->setPlainText(ClauseText::forMemo(RecordGrid::value(m_clauses, row, 1).toString()));
+    m_clause->setPlainText(MemoText::forMemo(RecordGrid::value(m_clauses, row, 1).toString()));
 }
 
 void TFCode::b_Spec_InsertClick()
@@ -659,7 +659,7 @@ void TFCode::b_Spec_InsertClick()
     request.drawWhenEitherEmpty = true; // the number box alone decides; the kind is always there
     request.newKeyDate = kind;
     request.values = {{QStringLiteral("C_SPKY"), kind},
-                      {QStringLiteral("C_SPCT"), ClauseText::forStorage(m_clause->toPlainText().trimmed())}};
+                      {QStringLiteral("C_SPCT"), MemoText::forStorage(m_clause->toPlainText().trimmed())}};
     const SaveOutcome outcome = RecordStore::save(database(), request);
     tell(outcome.kind, outcome.message);
     if (!outcome.ok)

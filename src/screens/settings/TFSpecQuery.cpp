@@ -1,6 +1,6 @@
 #include "TFSpecQuery.h"
 
-#include "ClauseText.h"
+#include "core/MemoText.h"
 #include "RecordGrid.h"
 
 #include "core/Global.h"
@@ -214,7 +214,7 @@ void TFSpecQuery::b_OKClick()
                 continue;
             ++counter;
             const QString text = RecordGrid::value(m_grid, row, kTextColumn).toString();
-            appendLine(memo, QString::number(counter) + QStringLiteral(". ") + ClauseText::forMemo(text));
+            appendLine(memo, QString::number(counter) + QStringLiteral(". ") + MemoText::forMemo(text));
         }
         if (memo->document()->blockCount() > callerOf(m_kind).lines) {
             QFont font = memo->font();

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Clause texts are stored with Windows line breaks, as the office's existing library has them;
-// memos on screen hold plain "\n".
-namespace ClauseText {
+// Memo texts (notes, special terms, clauses) are stored with Windows line breaks, as the office's
+// existing rows hold them; memos on screen hold plain "\n".
+namespace MemoText {
 
 // Text as a memo shows it: every stored line break becomes "\n".
 inline QString forMemo(const QString &stored)
@@ -26,4 +26,4 @@ inline QString forGrid(const QString &stored)
     return forMemo(stored).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-} // namespace ClauseText
+} // namespace MemoText
