@@ -21,11 +21,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -72,23 +74,122 @@ QString oneLine(QString caption)
     return caption.replace(u'\n', u' ').simplified();
 }
 
-QWidget *cell(QWidget *content, bool shaded = false)
-{
-    auto *frame = new QFrame;
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, shaded ? QColor(242, 242, 242) : Qt::white);
-    frame->setPalette(pal);
-    auto *l = new QHBoxLayout(frame);
-    l->setContentsMargins(4, 2, 4, 2);
-    l->addWidget(content);
-    return frame;
-}
+// Margins of a cell's content inside its border.
+const QMargins kCellMargins(4, 2, 4, 2);
+const QColor kShaded(242, 242, 242);
 
-QLabel *captionLabel(const QString &text)
+// A fixed text of the form. Its text and font never change once built, so its size is measured
+// once (a QLabel lays its text out three times for its hints, and each time again after a change).
+class FixedText : public QLabel
 {
-    auto *l = new QLabel(text);
+public:
+    FixedText(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+    QSize sizeHint() const override
+    {
+        if (!m_hint.isValid()) {
+            ensurePolished();
+            // As QLabel measures plain, unwrapped text; its hints are then one and the same size.
+            const QFontMetrics fm = fontMetrics();
+            const QMargins m = contentsMargins();
+            const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+            int hextra = 2 * margin() + m.left() + m.right();
+            int vextra = 2 * margin() + m.top() + m.bottom();
+            const int indented = indent() < 0 && frameWidth() ? fm.horizontalAdvance(u'x') - 2 * margin() : indent();
+            if (indented > 0) {
+                if (align & (Qt::AlignLeft | Qt::AlignRight))
+                    hextra += indented;
+                if (align & (Qt::AlignTop | Qt::AlignBottom))
+                    vextra += indented;
+            }
+            const int flags = (align & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+            const QRect br = fm.boundingRect(0, 0, 2000 - hextra, 2000, flags, text());
+            m_hint = QSize(br.width() + hextra, br.height() + vextra).expandedTo(minimumSize());
+        }
+        return m_hint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::ContentsRectChange)
+            m_hint = QSize();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QSize m_hint;
+};
+
+// A fixed note that wraps. Layouts ask its height for the same few widths again and again while
+// the window is built and shown; each answer would lay the whole text out anew.
+class WrappedText : public QLabel
+{
+public:
+    WrappedText(const QString &text, QWidget *parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    int heightForWidth(int width) const override
+    {
+        auto found = m_heights.constFind(width);
+        if (found == m_heights.cend())
+            found = m_heights.insert(width, QLabel::heightForWidth(width));
+        return *found;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::ContentsRectChange)
+            m_heights.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QHash<int, int> m_heights;
+};
+
+// A grid drawn as the form's table: cells on a black ground, one pixel apart. The grid paints
+// the ground and the cells' backgrounds itself; its cells hold their content directly, and the
+// content fills its cell.
+class TableGrid : public QWidget
+{
+public:
+    explicit TableGrid(QWidget *parent) : QWidget(parent), m_layout(new QGridLayout(this))
+    {
+        m_layout->setContentsMargins(1, 1, 1, 1);
+        m_layout->setSpacing(1);
+    }
+
+    QGridLayout *grid() const { return m_layout; }
+
+    void addCell(QWidget *content, int row, int column, int rowSpan, int columnSpan, bool shaded)
+    {
+        m_layout->addWidget(content, row, column, rowSpan, columnSpan);
+        m_cells.append({content, shaded});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        for (const auto &[content, shaded] : std::as_const(m_cells))
+            p.fillRect(content->geometry(), shaded ? kShaded : QColor(Qt::white));
+    }
+
+private:
+    QGridLayout *m_layout;
+    QList<std::pair<QWidget *, bool>> m_cells;
+};
+
+QLabel *captionLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new FixedText(text, parent);
     l->setAlignment(Qt::AlignCenter);
+    l->setContentsMargins(kCellMargins);
     l->setMinimumHeight(l->sizeHint().height());
     return l;
 }
@@ -129,7 +230,7 @@ ExplainDocument::ExplainDocument(ScreenContext &ctx, const Description &form, QW
     m_scroll = new DocumentScrollArea(this);
     m_scroll->setObjectName(u"ScrollBox1"_s);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(buildPaper());
+    buildPaper();
     outer->addWidget(m_scroll, 1);
 
     EnterNavigator::install(this);
@@ -225,8 +326,10 @@ void ExplainDocument::buildTopStrip(QVBoxLayout *outer)
     outer->addWidget(strip);
 }
 
-QWidget *ExplainDocument::buildPaper()
+void ExplainDocument::buildPaper()
 {
+    // The paper goes into the scroll area empty and everything is built straight into it, so no
+    // finished subtree is moved (and its fonts and palettes resolved) again.
     auto *paper = new QWidget;
     paper->setObjectName(u"DocumentPaper"_s);
     paper->setAutoFillBackground(true);
@@ -234,6 +337,7 @@ QWidget *ExplainDocument::buildPaper()
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     paper->setPalette(pal);
+    m_scroll->setWidget(paper);
     auto *doc = new QVBoxLayout(paper);
     doc->setContentsMargins(24, 12, 24, 16);
     doc->setSpacing(6);
@@ -252,7 +356,7 @@ QWidget *ExplainDocument::buildPaper()
             separator();
             page = section.page;
         }
-        QWidget *w = buildSection(section);
+        QWidget *w = buildSection(section, paper);
         if (section.coBroker) {
             m_coPanel = w;
             w->setObjectName(u"sPanel_CoBroker"_s);
@@ -262,13 +366,12 @@ QWidget *ExplainDocument::buildPaper()
     }
     separator();
     doc->addStretch(1);
-    return paper;
 }
 
-QWidget *ExplainDocument::buildSection(const Section &section)
+QWidget *ExplainDocument::buildSection(const Section &section, QWidget *paper)
 {
     if (section.style == SectionStyle::Heading) {
-        auto *l = new QLabel(section.caption);
+        auto *l = new FixedText(section.caption, paper);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -277,24 +380,17 @@ QWidget *ExplainDocument::buildSection(const Section &section)
         return l;
     }
     if (section.style == SectionStyle::Plain) {
-        auto *w = new QWidget;
+        auto *w = new QWidget(paper);
         auto *v = new QVBoxLayout(w);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(4);
         for (const Row &row : section.rows)
-            v->addWidget(buildContent(row, QString()));
+            v->addWidget(buildContent(row, QString(), w, false));
         return w;
     }
 
-    // A grid drawn as the form's table: cells on a black ground, one pixel apart.
-    auto *grid = new QWidget;
-    grid->setAutoFillBackground(true);
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    grid->setPalette(pal);
-    auto *g = new QGridLayout(grid);
-    g->setContentsMargins(1, 1, 1, 1);
-    g->setSpacing(1);
+    auto *grid = new TableGrid(paper);
+    QGridLayout *g = grid->grid();
 
     bool hasGroups = false;
     bool hasCaptions = false;
@@ -306,7 +402,7 @@ QWidget *ExplainDocument::buildSection(const Section &section)
     const int captionCol = groupCol + (hasGroups ? 1 : 0);
     const int contentCol = captionCol + (hasCaptions ? 1 : 0);
     if (!section.caption.isEmpty()) {
-        g->addWidget(cell(captionLabel(section.caption), true), 0, 0, int(section.rows.size()), 1);
+        grid->addCell(captionLabel(section.caption, grid), 0, 0, int(section.rows.size()), 1, true);
         g->setColumnMinimumWidth(0, 130);
     }
     if (hasGroups)
@@ -323,48 +419,50 @@ QWidget *ExplainDocument::buildSection(const Section &section)
                 int span = 1;
                 while (r + span < section.rows.size() && section.rows.at(r + span).group == row.group)
                     ++span;
-                g->addWidget(cell(captionLabel(row.group), true), r, groupCol, span, 1);
+                grid->addCell(captionLabel(row.group, grid), r, groupCol, span, 1, true);
             }
             if (!row.caption.isEmpty())
-                g->addWidget(cell(captionLabel(row.caption), true), r, captionCol);
+                grid->addCell(captionLabel(row.caption, grid), r, captionCol, 1, 1, true);
             else
                 from = captionCol;
         } else if (!row.caption.isEmpty()) {
-            g->addWidget(cell(captionLabel(row.caption), true), r, groupCol, 1, captionCol - groupCol + 1);
+            grid->addCell(captionLabel(row.caption, grid), r, groupCol, 1, captionCol - groupCol + 1, true);
         } else {
             from = groupCol;
         }
         const QString context = oneLine(row.group + u' ' + row.caption);
-        g->addWidget(cell(buildContent(row, context.isEmpty() ? oneLine(section.caption) : context)), r, from, 1,
-                     contentCol - from + 1);
+        QWidget *content = buildContent(row, context.isEmpty() ? oneLine(section.caption) : context, grid, true);
+        grid->addCell(content, r, from, 1, contentCol - from + 1, false);
     }
     return grid;
 }
 
-QWidget *ExplainDocument::buildContent(const Row &row, const QString &context)
+QWidget *ExplainDocument::buildContent(const Row &row, const QString &context, QWidget *parent, bool inCell)
 {
+    const QMargins margins = inCell ? kCellMargins : QMargins();
     if (row.style == RowStyle::Note && !row.content.contains(u'{')) {
-        auto *l = new QLabel(row.content);
-        l->setWordWrap(true);
+        auto *l = new WrappedText(row.content, parent);
+        l->setContentsMargins(margins);
         QFont f = l->font();
         f.setPointSizeF(f.pointSizeF() * 0.9);
         l->setFont(f);
         return l;
     }
-    auto *w = new QWidget;
+    auto *w = new QWidget(parent);
     auto *lines = new QVBoxLayout(w);
-    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setContentsMargins(margins);
     lines->setSpacing(2);
     static const QRegularExpression placeholder(u"\\{(@?[0-9A-Za-z]+)\\}"_s);
     for (const QString &line : row.content.split(u'\n')) {
         auto *h = new QHBoxLayout;
         h->setSpacing(2);
+        lines->addLayout(h);
         bool stretches = false;
         qsizetype at = 0;
         auto fixedText = [&](const QString &t) {
             if (t.isEmpty())
                 return;
-            auto *l = new QLabel(t);
+            auto *l = new FixedText(t, w);
             if (row.style == RowStyle::Title) {
                 QFont f = l->font();
                 f.setPointSizeF(f.pointSizeF() * 1.6);
@@ -383,13 +481,13 @@ QWidget *ExplainDocument::buildContent(const Row &row, const QString &context)
             at = match.capturedEnd();
             const QString name = match.captured(1);
             if (name == u"@SSR") {
-                m_note = new QLabel(kNoteCaption);
+                m_note = new QLabel(kNoteCaption, w);
                 m_note->setObjectName(u"slbl_SSR"_s);
                 h->addWidget(m_note);
                 continue;
             }
             if (name == u"@coBroker") {
-                m_coBroker = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s);
+                m_coBroker = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s, w);
                 m_coBroker->setObjectName(u"sCheckBox1"_s);
                 m_coBroker->setAccessibleName(u"공동중개"_s);
                 connect(m_coBroker, &QCheckBox::toggled, this, [this](bool on) {
@@ -403,7 +501,7 @@ QWidget *ExplainDocument::buildContent(const Row &row, const QString &context)
             Q_ASSERT_X(item, "ExplainDocument", qPrintable(name));
             if (!item)
                 continue;
-            QWidget *control = createControl(*item, context);
+            QWidget *control = createControl(*item, context, w);
             const bool wide = item->width == 0 && item->kind != Kind::Check && item->kind != Kind::Radio;
             stretches = stretches || wide;
             h->addWidget(control, wide ? 1 : 0);
@@ -416,12 +514,11 @@ QWidget *ExplainDocument::buildContent(const Row &row, const QString &context)
             h->addStretch(1);
         } else if (!stretches)
             h->addStretch(1);
-        lines->addLayout(h);
     }
     return w;
 }
 
-QWidget *ExplainDocument::createControl(const Item &item, const QString &context)
+QWidget *ExplainDocument::createControl(const Item &item, const QString &context, QWidget *parent)
 {
     QWidget *control = nullptr;
     // Where a caption repeats on the form, its row tells the controls apart.
@@ -429,14 +526,14 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
         (m_captionUse.value(item.caption) > 1 && !context.isEmpty()) ? context + u' ' + item.caption : item.caption;
     switch (item.kind) {
     case Kind::Check: {
-        auto *box = new QCheckBox(item.caption);
+        auto *box = new QCheckBox(item.caption, parent);
         if (item.number == u"1305")
             connect(box, &QCheckBox::clicked, this, &ExplainDocument::c_1305Click);
         control = box;
         break;
     }
     case Kind::Radio: {
-        auto *button = new QRadioButton(item.caption);
+        auto *button = new QRadioButton(item.caption, parent);
         QButtonGroup *&group = m_groups[item.group];
         if (!group)
             group = new QButtonGroup(this);
@@ -452,7 +549,7 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
     }
     case Kind::Text:
     case Kind::DatePart: {
-        auto *edit = new QLineEdit;
+        auto *edit = new QLineEdit(parent);
         if (item.width > 0)
             edit->setFixedWidth(item.width);
         else
@@ -479,7 +576,7 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
         break;
     }
     case Kind::Memo: {
-        auto *memo = new QPlainTextEdit;
+        auto *memo = new QPlainTextEdit(parent);
         memo->setTabChangesFocus(true);
         memo->setFixedHeight(item.number == u"901" ? 64 : 52);
         memo->setMinimumWidth(item.number == u"020" || item.number == u"901" ? 400 : 240);
@@ -495,7 +592,7 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
         break;
     }
     case Kind::IdKind: {
-        auto *combo = new QComboBox;
+        auto *combo = new QComboBox(parent);
         combo->addItems(idKinds());
         combo->setCurrentIndex(0);
         control = combo;

@@ -74,10 +74,11 @@ protected:
 
 private:
     void buildTopStrip(class QVBoxLayout *outer);
-    QWidget *buildPaper();
-    QWidget *buildSection(const ExplainForm::Section &section);
-    QWidget *buildContent(const ExplainForm::Row &row, const QString &context);
-    QWidget *createControl(const ExplainForm::Item &item, const QString &context);
+    void buildPaper();
+    QWidget *buildSection(const ExplainForm::Section &section, QWidget *paper);
+    // One row's content; in a grid cell it keeps clear of the cell's border.
+    QWidget *buildContent(const ExplainForm::Row &row, const QString &context, QWidget *parent, bool inCell);
+    QWidget *createControl(const ExplainForm::Item &item, const QString &context, QWidget *parent);
 
     void formShow();
     void contractDataRead();
