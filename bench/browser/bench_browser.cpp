@@ -5,6 +5,7 @@
 //
 // bench_browser memory DB...: opens the browser on each database in a process of its own
 // (this program started again as "bench_browser peak DB") and prints each one's peak RSS.
+#include "../common/BenchCommon.h"
 #include "core/Clock.h"
 #include "core/Global.h"
 #include "data/Connection.h"
@@ -95,17 +96,6 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "bench_browser: %s\n", what);
     std::exit(1);
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
-        for (double x : v)
-            std::fprintf(stderr, " %.1f", x);
-        std::fprintf(stderr, "\n");
-    }
-    return v.at(v.size() / 2);
 }
 
 // Notes the first paint of a widget (a grid's viewport).
@@ -294,7 +284,7 @@ int timeMode(const QString &path, int rounds)
         bare.append(bareListings(db));
         program.append(programListings(c));
     }
-    double p = median(program), b = median(bare);
+    double p = Bench::median(program), b = Bench::median(bare);
     std::printf("browser listings (%d rows): program %.1f ms, bare %.1f ms (medians of %d), ratio %.2f "
                 "(target <= 1.50)\n",
                 customers, p, b, rounds, p / b);
@@ -309,8 +299,8 @@ int timeMode(const QString &path, int rounds)
         bare.append(bareLease(db));
         program.append(programLease(c));
     }
-    p = median(program);
-    b = median(bare);
+    p = Bench::median(program);
+    b = Bench::median(bare);
     std::printf("browser lease report (%d contracts, %d due): program %.1f ms, bare %.1f ms (medians of %d), "
                 "ratio %.2f (target <= 1.50)\n",
                 contracts, due, p, b, rounds, p / b);

@@ -1,6 +1,7 @@
 // bench_contract_pdf OUTDIR: the PDF of a filled sale contract (page model built from a row,
 // then rendered), against a bare QPrinter PDF that draws the same texts in the same fonts and
 // as many frames straight with QPainter, with no page model. Prints ms per PDF and the ratio.
+#include "../common/BenchCommon.h"
 #include "reports/PageModel.h"
 #include "reports/PageRenderer.h"
 #include "reports/contracts/ContractReport.h"
@@ -49,12 +50,6 @@ QVariantMap saleRow()
     return r;
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 double engine(const QString &path)
 {
     QElapsedTimer t;
@@ -64,34 +59,6 @@ double engine(const QString &path)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     Report::print(doc, printer);
-    return t.nsecsElapsed() / 1e6;
-}
-
-// The same texts in the same fonts at the same places, and as many frames, drawn straight.
-double bare(const QString &path, const Report::Document &doc)
-{
-    QElapsedTimer t;
-    t.start();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    QPainter p(&printer);
-    const double k = printer.resolution() / 25.4;
-    for (const Report::Item &i : doc.pages.first().items) {
-        const QRectF r(i.mm.x() * k, i.mm.y() * k, i.mm.width() * k, i.mm.height() * k);
-        if (i.kind == Report::ItemKind::Frame || i.kind == Report::ItemKind::Line) {
-            p.drawRect(r);
-        } else if (!i.text.isEmpty()) {
-            QFont f(i.font.family);
-            f.setPointSizeF(i.font.pointSize);
-            f.setBold(i.font.bold);
-            p.setFont(f);
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, i.text);
-        }
-    }
-    p.end();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -110,13 +77,13 @@ int main(int argc, char *argv[])
             ++texts;
     }
     engine(dir + QStringLiteral("/warm.pdf"));
-    bare(dir + QStringLiteral("/warm-bare.pdf"), doc);
+    Bench::barePdf(doc, dir + QStringLiteral("/warm-bare.pdf"));
     QList<double> e, b;
     for (int r = 0; r < kRounds; ++r) {
         e.append(engine(dir + QStringLiteral("/engine.pdf")));
-        b.append(bare(dir + QStringLiteral("/bare.pdf"), doc));
+        b.append(Bench::barePdf(doc, dir + QStringLiteral("/bare.pdf")));
     }
-    const double me = median(e), mb = median(b);
+    const double me = Bench::median(e), mb = Bench::median(b);
     std::printf("contract_pdf (%d texts, %d frames and rules): engine %.1f ms, bare QPrinter %.1f ms, ratio %.2f "
                 "(target <= 2.00)\n",
                 texts, frames, me, mb, me / mb);

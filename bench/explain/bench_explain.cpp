@@ -15,6 +15,7 @@
 #include "data/ExplainTable.h"
 #include "data/SaveMessages.h"
 #include "data/Sql.h"
+#include "../common/BenchCommon.h"
 #include "reports/PageModel.h"
 #include "reports/PageRenderer.h"
 #include "reports/explain/ExplainReport.h"
@@ -41,12 +42,6 @@ constexpr int kSaveRounds = 9;
 constexpr int kPdfRounds = 15;
 const QString kConnection = u"bench"_s;
 const QString kDate = u"2026-03-05"_s;
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
 
 QSqlDatabase db()
 {
@@ -205,41 +200,6 @@ double engine(const QMap<QString, QString> &values, const QString &path)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The same texts in the same fonts at the same places, and as many frames, drawn straight.
-double barePdf(const Report::Document &doc, const QString &path)
-{
-    QElapsedTimer t;
-    t.start();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    QPainter p(&printer);
-    const double k = printer.resolution() / 25.4;
-    for (qsizetype n = 0; n < doc.pages.size(); ++n) {
-        if (n > 0)
-            printer.newPage();
-        for (const Report::Item &i : doc.pages.at(n).items) {
-            const QRectF r(i.mm.x() * k, i.mm.y() * k, i.mm.width() * k, i.mm.height() * k);
-            if (i.kind == Report::ItemKind::Line) {
-                p.drawLine(r.topLeft(), r.bottomRight());
-            } else if (i.kind == Report::ItemKind::Frame) {
-                p.setBrush(i.fill ? QBrush(QColor(235, 235, 235)) : QBrush(Qt::NoBrush));
-                p.drawRect(r);
-            } else if (!i.text.isEmpty()) {
-                QFont f(i.font.family);
-                f.setPointSizeF(i.font.pointSize);
-                f.setBold(i.font.bold);
-                p.setFont(f);
-                p.drawText(r, i.align | (i.wrap ? Qt::TextWordWrap : 0), i.text);
-            }
-        }
-    }
-    p.end();
-    return t.nsecsElapsed() / 1e6;
-}
-
 // The offscreen platform's notes on every window shown would bury the figures.
 void quietOffscreen(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -295,7 +255,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const double p = median(program), b = median(baseline);
+    const double p = Bench::median(program), b = Bench::median(baseline);
     std::printf("explain open-import-save-reopen (%d documents): program %.1f ms, bare %.1f ms, ratio %.2f "
                 "(target <= 1.50)\n",
                 documents, p, b, p / b);
@@ -316,13 +276,13 @@ int main(int argc, char *argv[])
                 ++texts;
         }
     engine(printed, dir + u"/explain-warm.pdf"_s);
-    barePdf(doc, dir + u"/explain-warm-bare.pdf"_s);
+    Bench::barePdf(doc, dir + u"/explain-warm-bare.pdf"_s);
     QList<double> e, bp;
     for (int r = 0; r < kPdfRounds; ++r) {
         e.append(engine(printed, dir + u"/explain-engine.pdf"_s));
-        bp.append(barePdf(doc, dir + u"/explain-bare.pdf"_s));
+        bp.append(Bench::barePdf(doc, dir + u"/explain-bare.pdf"_s));
     }
-    const double me = median(e), mb = median(bp);
+    const double me = Bench::median(e), mb = Bench::median(bp);
     std::printf("explain pdf (%d texts, %d frames and rules): engine %.1f ms, bare %.1f ms, ratio %.2f (target <= 2.00)\n", texts,
                 frames, me, mb, me / mb);
     Connection::close(kConnection);
