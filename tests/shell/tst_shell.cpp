@@ -76,6 +76,17 @@ struct Harness
     }
 };
 
+// A main window started on a fresh database whose settings file holds only the database section.
+struct StartedShell
+{
+    TestDatabase db;
+    QTemporaryDir dir;
+    QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
+    bool written = IniFile(ini).writeEntries(dbSection(db.path()));
+    Harness h{ini};
+    bool started = written && h.window.start();
+};
+
 } // namespace
 
 class TestShell : public QObject
@@ -165,12 +176,9 @@ void TestShell::startShowsOfficeDatabaseAndSkin()
 
 void TestShell::menuEmbedsOneScreenAtATime()
 {
-    TestDatabase db;
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
-    writeIni(ini, dbSection(db.path()));
-    Harness h(ini);
-    QVERIFY(h.window.start());
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
     h.window.show();
 
     auto button = [&](const char *name) { return h.window.findChild<QPushButton *>(QString::fromLatin1(name)); };
@@ -222,12 +230,9 @@ void TestShell::menuEmbedsOneScreenAtATime()
 
 void TestShell::enterMovesToNextField()
 {
-    TestDatabase db;
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
-    writeIni(ini, dbSection(db.path()));
-    Harness h(ini);
-    QVERIFY(h.window.start());
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
     h.window.setScreenFactory(TFMain::Links, factoryOf<DummyScreen>());
     h.window.show();
     QApplication::setActiveWindow(&h.window);
@@ -245,12 +250,10 @@ void TestShell::enterMovesToNextField()
 
 void TestShell::skinChooserWritesChoice()
 {
-    TestDatabase db;
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("ZE_Voza.ini"));
-    writeIni(ini, dbSection(db.path()));
-    Harness h(ini);
-    QVERIFY(h.window.start());
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
+    const QString &ini = shell.ini;
     auto *box = h.window.findChild<QComboBox *>(QStringLiteral("cb_SkinBox"));
     QCOMPARE(box->count(), 12);
     QCOMPARE(box->itemText(0), QStringLiteral("Select SkinName ....."));
