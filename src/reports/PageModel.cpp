@@ -2,61 +2,59 @@
 
 namespace Report {
 
-Item &Page::frame(const QRectF &mm, double penMm)
+namespace {
+
+Item &add(QList<Item> &items, ItemKind kind, const QRectF &mm)
 {
     Item i;
-    i.kind = ItemKind::Frame;
+    i.kind = kind;
     i.mm = mm;
-    i.penMm = penMm;
     items.append(i);
     return items.last();
+}
+
+} // namespace
+
+Item &Page::frame(const QRectF &mm, double penMm)
+{
+    Item &i = add(items, ItemKind::Frame, mm);
+    i.penMm = penMm;
+    return i;
 }
 
 Item &Page::line(QPointF fromMm, QPointF toMm, double penMm)
 {
-    Item i;
-    i.kind = ItemKind::Line;
-    i.mm = QRectF(fromMm, toMm);
+    Item &i = add(items, ItemKind::Line, QRectF(fromMm, toMm));
     i.penMm = penMm;
-    items.append(i);
-    return items.last();
+    return i;
 }
 
 Item &Page::text(const QRectF &mm, const QString &t, const Font &font, int align)
 {
-    Item i;
-    i.kind = ItemKind::Text;
-    i.mm = mm;
+    Item &i = add(items, ItemKind::Text, mm);
     i.text = t;
     i.font = font;
     i.align = align;
-    items.append(i);
-    return items.last();
+    return i;
 }
 
 Item &Page::label(const QString &name, const QRectF &mm, const Font &font, int align)
 {
-    Item i;
-    i.kind = ItemKind::Label;
-    i.mm = mm;
+    Item &i = add(items, ItemKind::Label, mm);
     i.name = name;
     i.font = font;
     i.align = align;
-    items.append(i);
-    return items.last();
+    return i;
 }
 
 Item &Page::mark(const QString &name, const QRectF &mm, const QString &glyph)
 {
-    Item i;
-    i.kind = ItemKind::Mark;
-    i.mm = mm;
+    Item &i = add(items, ItemKind::Mark, mm);
     i.name = name;
     i.text = glyph;
     i.font = Font::sans(9, true);
     i.align = 0x0004 | 0x0080; // centred
-    items.append(i);
-    return items.last();
+    return i;
 }
 
 Page &Document::addPage()

@@ -171,7 +171,6 @@ const Description &monthlyRent()
         d.listingButton = QStringLiteral("sBitBtn1");
         d.brokerOwnerNote = QStringLiteral("자필 서명날인하시오.   ");
         d.locationCaption = QStringLiteral("주  소");
-        d.balanceDateAlwaysEnabled = true;
         return d;
     }();
     return d;

@@ -41,7 +41,6 @@ struct Description
     QString brokerOwnerNote;          // "자필 서명날인 하시오.  " …
     QString locationCaption;          // broker address caption "주  소" / "소 재 지"
     bool listsFocusNextOnClose = false;
-    bool balanceDateAlwaysEnabled = false;
     bool memoShrinksAt8Lines = false;
 
     QString name(Slot s) const { return names.value(s); }
