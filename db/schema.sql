@@ -568,3 +568,9 @@ CREATE INDEX IX_T_MASTER_ORDER ON T_MASTER (C_MTID, C_MTSQ);
 CREATE INDEX IX_T_SPEC_KIND ON T_SPEC (C_SPKY, C_SPID);
 
 COMMIT;
+
+-- Work numbers of this program's workstations come from these, kept above the tables' largest
+-- numbers, so two workstations never draw the same one (older ones still draw largest + 1).
+CREATE SEQUENCE SEQ_CUSTOMER_WKNO;
+CREATE SEQUENCE SEQ_MCONTRACT_WKNO;
+CREATE SEQUENCE SEQ_YCONTRACT_WKNO;

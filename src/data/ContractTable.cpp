@@ -30,7 +30,7 @@ const TableStatements &statements()
             params.append(QLatin1Char(':') + name);
         for (const QString &name : c.mid(2))
             assignments.append(name + QStringLiteral(" = :") + name);
-        return TableStatements{
+        TableStatements s{
             Sql::lines({QStringLiteral("select * from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                         QStringLiteral("   and m_wkdt = :m_wkdt")}),
             Sql::lines({QStringLiteral("insert into t_mcontract"), QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'),
@@ -44,6 +44,9 @@ const TableStatements &statements()
             QStringLiteral("M_WKNO"),
             QStringLiteral("M_WKDT"),
         };
+        s.sequence = QStringLiteral("SEQ_MCONTRACT_WKNO");
+        s.numberTaken = QStringLiteral("select 1 from t_mcontract where m_wkno = :M_WKNO");
+        return s;
     }();
     return t;
 }

@@ -75,7 +75,7 @@ const TableStatements &statements()
                           + (i + 1 < assigned.size() ? QStringLiteral(",") : QString()));
         update += {QStringLiteral(" where c_wkno = :c_wkno"), QStringLiteral("   and c_wkdt = :c_wkdt")};
 
-        return TableStatements{
+        TableStatements s{
             Sql::lines({QStringLiteral("select * from t_customer"), QStringLiteral(" where c_wkno = :c_wkno"),
                         QStringLiteral("   and c_wkdt = :c_wkdt")}),
             Sql::lines(insert),
@@ -86,6 +86,9 @@ const TableStatements &statements()
             QStringLiteral("C_WKNO"),
             QStringLiteral("C_WKDT"),
         };
+        s.sequence = QStringLiteral("SEQ_CUSTOMER_WKNO");
+        s.numberTaken = QStringLiteral("select 1 from t_customer where c_wkno = :C_WKNO");
+        return s;
     }();
     return t;
 }

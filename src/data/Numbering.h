@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariantMap>
 
+class FbTransaction;
+struct TableStatements;
+
 // Work numbers are the largest number of the table plus one; nothing reserves them.
 namespace Numbering {
 
@@ -17,5 +20,13 @@ inline const QString kClause =
 // Runs a numbering statement and returns its value plus one (1 when it returns no row).
 // Returns 0 and sets *error when the statement fails.
 int next(QSqlDatabase db, const QString &statement, const QVariantMap &params = {}, QString *error = nullptr);
+
+// Draws a new number inside a save's transaction: the table's largest plus one, or, for a table
+// with a sequence, the sequence's next value kept above the table's largest (so workstations of
+// this program never draw the same number, and older ones drawing "largest + 1" still fit in).
+// A database without the sequence gets it here; where it cannot be made, the table's largest
+// plus one is used. Returns 0 and sets *error when the numbering statement fails.
+int draw(FbTransaction &tx, QSqlDatabase db, const TableStatements &table, const QVariantMap &params,
+         QString *error = nullptr);
 
 } // namespace Numbering

@@ -1,22 +1,18 @@
 #include "RecordStore.h"
 
+#include "FbTransaction.h"
 #include "Numbering.h"
 #include "Sql.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+using Failure = FbTransaction::Failure;
 
 namespace RecordStore {
-
-bool isDuplicateKey(const QSqlError &error)
-{
-    // isc_unique_key_violation / SQLCODE -803; the text is the most stable mark across drivers.
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    return text.contains(QStringLiteral("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)
-           || error.nativeErrorCode() == QStringLiteral("335544665")
-           || error.nativeErrorCode() == QStringLiteral("-803");
-}
 
 namespace {
 
@@ -25,69 +21,135 @@ struct Attempt
     bool ok = false;
     bool inserted = false;
     bool duplicate = false;
+    bool maybeCommitted = false; // the connection broke while the commit was under way
+    Failure failure = Failure::None;
+    SaveConflict conflict = SaveConflict::None;
     QString detail;
+    RecordKey key;
+    QByteArray version;
 };
 
-Attempt writeOnce(QSqlDatabase &db, const SaveRequest &req, const QVariantMap &values, bool mustBeNew)
+QVariantMap keyValues(const TableStatements &t, const RecordKey &key, const QVariantMap &values)
+{
+    QVariantMap map = values;
+    if (!t.numberParam.isEmpty())
+        map.insert(t.numberParam.toUpper(), key.number.trimmed().toInt());
+    if (!t.dateParam.isEmpty())
+        map.insert(t.dateParam.toUpper(), key.date); // a clause kind keeps its trailing blank
+    return map;
+}
+
+QByteArray selectVersion(FbTransaction &tx, const TableStatements &t, const QVariantMap &values, bool *ran)
+{
+    QList<QVariantMap> rows;
+    *ran = tx.exec(t.select, values, &rows);
+    return rows.isEmpty() ? QByteArray() : Fb::rowVersion(rows.first());
+}
+
+Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &given, bool draw)
 {
     Attempt a;
+    a.inserted = draw;
     const TableStatements &t = *req.table;
-    if (!db.transaction()) {
-        a.detail = db.lastError().text();
-        return a;
-    }
-    auto failWith = [&](const QSqlError &e) {
+    FbTransaction tx(db);
+    auto fail = [&](const QString &detail = QString()) {
         a.ok = false;
-        a.duplicate = isDuplicateKey(e);
-        a.detail = e.text();
-        db.rollback();
+        if (detail.isEmpty()) {
+            a.failure = tx.failure();
+            a.detail = tx.errorText();
+            a.duplicate = a.duplicate || a.failure == Failure::Duplicate;
+        } else {
+            a.detail = detail;
+        }
+        tx.rollback();
         return a;
     };
+    if (!tx.begin(kLockTimeoutSeconds))
+        return fail();
 
-    bool exists = false;
-    QVariantMap row; // a column the screen does not set keeps what the stored row holds
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!Sql::prepareAndBind(q, t.select, values) || !q.exec())
-            return failWith(q.lastError());
-        exists = q.next();
-        if (exists) {
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                row.insert(r.fieldName(i).toUpper(), q.value(i));
+    a.key = req.key;
+    if (draw) {
+        QString why;
+        const int n = req.drawNumber ? req.drawNumber(db) : Numbering::draw(tx, db, t, given, &why);
+        if (n <= 0)
+            return why.isEmpty() ? fail() : fail(why);
+        a.key = {QString::number(n), req.newKeyDate};
+    }
+    const QVariantMap values = keyValues(t, a.key, given);
+
+    if (draw && !t.numberTaken.isEmpty()) {
+        // A work number names one record whatever its date (an older workstation's draw, or one
+        // either side of midnight, may have stored it).
+        QList<QVariantMap> taken;
+        if (!tx.exec(t.numberTaken, values, &taken))
+            return fail();
+        if (!taken.isEmpty()) {
+            a.duplicate = true;
+            return fail(u"work number %1 is stored already"_s.arg(a.key.number));
         }
     }
-    row.insert(values);
+
+    QList<QVariantMap> found;
+    if (!tx.exec(t.select, values, &found))
+        return fail();
+    const bool exists = !found.isEmpty();
     a.inserted = !exists;
-    if (exists && mustBeNew) {
+    if (exists && draw) {
         // A drawn key that is already stored belongs to someone else's record: never overwrite it.
         a.inserted = true;
         a.duplicate = true;
-        a.detail = QStringLiteral("drawn key already stored");
-        db.rollback();
-        return a;
+        return fail(u"drawn key already stored"_s);
     }
-    {
-        QSqlQuery q(db);
-        if (!Sql::prepareAndBind(q, exists ? t.update : t.insert, row) || !q.exec())
-            return failWith(q.lastError());
+    if (!draw && !req.overwrite && !req.expectedVersion.isEmpty()) {
+        if (!exists) {
+            a.conflict = SaveConflict::Deleted;
+            return fail(u"the record was deleted by another workstation"_s);
+        }
+        if (Fb::rowVersion(found.first()) != req.expectedVersion) {
+            a.conflict = SaveConflict::Changed;
+            a.inserted = false;
+            return fail(u"the record was changed by another workstation"_s);
+        }
+    }
+
+    QVariantMap row = exists ? found.first() : QVariantMap(); // columns the screen leaves keep theirs
+    row.insert(values);
+    if (!tx.exec(exists ? t.update : t.insert, row)) {
+        if (tx.failure() == Failure::UpdateConflict)
+            a.conflict = SaveConflict::Changed;
+        return fail();
     }
     if (req.alsoInSameTransaction && (a.inserted || !req.alsoOnlyWhenInserted)) {
         QString why;
-        if (!req.alsoInSameTransaction(db, &why)) {
-            a.detail = why;
-            db.rollback();
-            return a;
+        if (!req.alsoInSameTransaction(tx, &why)) {
+            if (tx.failure() == Failure::ConnectionLost)
+                return fail();
+            return fail(why.isEmpty() ? u"follow-up statement failed"_s : why);
         }
     }
-    if (!db.commit())
-        return failWith(db.lastError());
+    bool ran = false;
+    a.version = selectVersion(tx, t, values, &ran);
+    if (!ran)
+        return fail();
+    if (!tx.commit()) {
+        a.maybeCommitted = tx.failure() == Failure::ConnectionLost;
+        return fail();
+    }
     a.ok = true;
     return a;
 }
 
 } // namespace
+
+bool reconnect(QSqlDatabase db, QString *why)
+{
+    db.close();
+    if (db.open())
+        return true;
+    if (why)
+        *why = db.lastError().text();
+    return false;
+}
 
 SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
 {
@@ -100,35 +162,48 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
     const bool dateEmpty = req.key.date.trimmed().isEmpty();
     const bool draw = !t.numbering.isEmpty()
                       && (req.drawWhenEitherEmpty ? (numberEmpty || dateEmpty) : (numberEmpty && dateEmpty));
-    const int attempts = draw ? kMaxNumberAttempts : 1;
 
-    QVariantMap values = Sql::normalised(req.values);
+    const QVariantMap values = Sql::normalised(req.values);
+    QElapsedTimer clock;
+    clock.start();
+    bool reconnected = false;
     Attempt last;
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        if (draw) {
+    for (int attempt = 1;; ++attempt) {
+        last = writeOnce(db, req, values, draw);
+        if (last.ok)
+            break;
+        if (last.failure == Failure::ConnectionLost && !reconnected) {
+            reconnected = true;
             QString why;
-            const int n = req.drawNumber ? req.drawNumber(db) : Numbering::next(db, t.numbering, values, &why);
-            if (n <= 0) {
-                last = Attempt{false, true, false, why};
+            if (!reconnect(db, &why)) {
+                last.detail += u"\n"_s + why;
                 break;
             }
-            out.key = {QString::number(n), req.newKeyDate};
+            if (last.maybeCommitted && !last.version.isEmpty()
+                && version(db, t, keyValues(t, last.key, values)) == last.version) {
+                last.ok = true; // the commit landed before the connection broke
+                break;
+            }
+            continue; // nothing of it committed: once more on the new connection
         }
-        if (!t.numberParam.isEmpty())
-            values.insert(t.numberParam.toUpper(), out.key.number.trimmed().toInt());
-        if (!t.dateParam.isEmpty())
-            values.insert(t.dateParam.toUpper(), out.key.date); // a clause kind keeps its trailing blank
-
-        last = writeOnce(db, req, values, draw);
-        // Another workstation stored the number we drew in the meantime: draw again.
-        if (!last.ok && draw && last.inserted && last.duplicate)
+        // Another workstation stored the number we drew in the meantime: draw again, backing off
+        // a little so workstations drawing from the table alone stop meeting each other.
+        if (draw && last.duplicate && attempt < kMaxNumberAttempts && clock.elapsed() < kNumberBudgetMs) {
+            if (t.sequence.isEmpty() || req.drawNumber)
+                QThread::msleep(QRandomGenerator::global()->bounded(2u, 10u + 10u * unsigned(attempt)));
             continue;
+        }
         break;
     }
 
     out.ok = last.ok;
     out.inserted = last.inserted;
     out.detail = last.detail;
+    out.conflict = last.conflict;
+    out.version = last.version;
+    // A drawn key is this screen's only once its insert has committed; until then every save
+    // draws anew, so a key another workstation takes meanwhile is never updated from here.
+    out.key = last.ok ? last.key : req.key;
     if (out.ok) {
         out.message = out.inserted ? m.insertOk : m.updateOk;
         out.kind = m.successKind;
@@ -141,37 +216,52 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
     return out;
 }
 
+QByteArray version(QSqlDatabase db, const TableStatements &t, const QVariantMap &keyValues)
+{
+    const QVariantMap values = Sql::normalised(keyValues);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FbTransaction tx(db);
+        bool ran = false;
+        QByteArray v;
+        if (tx.begin(kLockTimeoutSeconds)) {
+            v = selectVersion(tx, t, values, &ran);
+            tx.rollback();
+        }
+        if (ran)
+            return v;
+        if (tx.failure() != Failure::ConnectionLost || attempt > 0 || !reconnect(db))
+            return {};
+    }
+    return {};
+}
+
 DeleteResult remove(QSqlDatabase db, const TableStatements &t, const QVariantMap &keyValues, QString *detail)
 {
-    if (!db.transaction()) {
-        if (detail)
-            *detail = db.lastError().text();
-        return DeleteResult::Failed;
-    }
-    auto fail = [&](const QSqlError &e) {
-        if (detail)
-            *detail = e.text();
-        db.rollback();
-        return DeleteResult::Failed;
-    };
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!Sql::prepareAndBind(q, t.select, keyValues) || !q.exec())
-            return fail(q.lastError());
-        if (!q.next()) {
-            db.rollback();
+    const QVariantMap values = Sql::normalised(keyValues);
+    for (int attempt = 0;; ++attempt) {
+        FbTransaction tx(db);
+        auto fail = [&] {
+            if (detail)
+                *detail = tx.errorText();
+            tx.rollback();
+            return DeleteResult::Failed;
+        };
+        QList<QVariantMap> found;
+        bool ok = tx.begin(kLockTimeoutSeconds) && tx.exec(t.select, values, &found);
+        if (ok && found.isEmpty()) {
+            tx.rollback();
             return DeleteResult::NotFound;
         }
+        ok = ok && tx.exec(t.remove, values) && tx.commit();
+        if (ok)
+            return DeleteResult::Deleted;
+        // A lost connection is opened again once; a delete that did land reads as not found.
+        if (tx.failure() == Failure::ConnectionLost && attempt == 0 && reconnect(db)) {
+            tx.rollback();
+            continue;
+        }
+        return fail();
     }
-    {
-        QSqlQuery q(db);
-        if (!Sql::prepareAndBind(q, t.remove, keyValues) || !q.exec())
-            return fail(q.lastError());
-    }
-    if (!db.commit())
-        return fail(db.lastError());
-    return DeleteResult::Deleted;
 }
 
 } // namespace RecordStore

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class FbTransaction;
+
 // A record key: work number plus work date text (yyyy-mm-dd). Empty while the record is new.
 struct RecordKey
 {
@@ -27,7 +29,14 @@ struct TableStatements
     QString numbering;   // empty when the key is not drawn (code lists)
     QString numberParam; // e.g. "M_WKNO"
     QString dateParam;   // e.g. "M_WKDT"
+    // Work-number tables: a sequence kept ahead of the table, so workstations of this program
+    // never draw the same number, and the test whether a number is stored under any date.
+    QString sequence;
+    QString numberTaken;
 };
+
+// Why a save of a stored record did not write: another workstation got there first.
+enum class SaveConflict { None, Changed, Deleted };
 
 struct SaveOutcome
 {
@@ -36,7 +45,9 @@ struct SaveOutcome
     RecordKey key;       // the key actually stored (or drawn, on failure)
     QString message;     // the screen's fixed text for what happened (may be empty)
     BoxKind kind = BoxKind::None;
-    QString detail;      // the server's error, for diagnostics only
+    QString detail;      // the server's error, shown as the message box's details
+    SaveConflict conflict = SaveConflict::None;
+    QByteArray version;  // the stored row as now written (see RecordStore::version)
 };
 
 struct SaveRequest
@@ -50,28 +61,42 @@ struct SaveRequest
     QString newKeyDate;
     // Runs inside the same transaction after the row is written (e.g. marking a listing done);
     // returning false undoes the whole save.
-    std::function<bool(QSqlDatabase &, QString *)> alsoInSameTransaction;
+    std::function<bool(FbTransaction &, QString *)> alsoInSameTransaction;
     bool alsoOnlyWhenInserted = false; // run it for a new row only (not on an update)
     // Draws the next number; defaults to the table's numbering statement. Tests interleave here.
     std::function<int(QSqlDatabase &)> drawNumber;
+    // The stored row as the screen read it (RecordStore::version). An update whose row was
+    // changed or deleted meanwhile does not write and reports the conflict instead.
+    QByteArray expectedVersion;
+    bool overwrite = false; // the user chose to store this screen's values anyway
 };
 
 enum class DeleteResult { Deleted, NotFound, Failed };
 
 namespace RecordStore {
 
-// How many fresh numbers a new record tries when another workstation took the one it drew.
-inline constexpr int kMaxNumberAttempts = 5;
+// How many fresh numbers a new record tries, and for how long, when another workstation took
+// the one it drew.
+inline constexpr int kMaxNumberAttempts = 20;
+inline constexpr int kNumberBudgetMs = 10000;
+// No save waits longer than this for a row another transaction holds.
+inline constexpr int kLockTimeoutSeconds = 5;
 
 // Insert if absent, otherwise update, by key, in one committed transaction. A new record whose
-// insert collides with a key stored meanwhile draws a fresh number and tries again.
+// insert collides with a key stored meanwhile draws a fresh number and tries again; a drawn key
+// is reported back only once its insert has committed. A connection found dead is opened again
+// once with the settings it was opened with, and the work repeated when none of it committed.
 SaveOutcome save(QSqlDatabase db, const SaveRequest &request);
+
+// A digest of the stored row of `keyValues` as read by the table's select-by-key; empty when
+// the row is not stored or cannot be read.
+QByteArray version(QSqlDatabase db, const TableStatements &table, const QVariantMap &keyValues);
 
 // Deletes the row of `keyValues` when present, in one committed transaction.
 DeleteResult remove(QSqlDatabase db, const TableStatements &table, const QVariantMap &keyValues,
                     QString *detail = nullptr);
 
-// True when the server refused a write because the key exists already.
-bool isDuplicateKey(const class QSqlError &error);
+// Closes and opens the connection again with its settings; false when the server is away.
+bool reconnect(QSqlDatabase db, QString *why = nullptr);
 
 } // namespace RecordStore

@@ -1,5 +1,6 @@
 #include "ReferenceTables.h"
 
+#include "FbTransaction.h"
 #include "Sql.h"
 
 #include <QSqlError>
@@ -86,15 +87,14 @@ QStringList codeList(QSqlDatabase db, const QString &listId, const QString &stat
 
 namespace ListingStatus {
 
-bool markCompleted(QSqlDatabase &db, const QString &workNo, const QString &workDate, QString *error)
+bool markCompleted(FbTransaction &tx, const QString &workNo, const QString &workDate, QString *error)
 {
-    QSqlQuery q(db);
     const QVariantMap values{{QStringLiteral("C_STAT"), kCompleted},
                              {QStringLiteral("C_WKNO"), workNo.trimmed().toInt()},
                              {QStringLiteral("C_WKDT"), workDate.trimmed()}};
-    if (!Sql::prepareAndBind(q, kMarkStatement, values) || !q.exec()) {
+    if (!tx.exec(kMarkStatement, values)) {
         if (error)
-            *error = q.lastError().text();
+            *error = tx.errorText();
         return false;
     }
     return true;

@@ -29,6 +29,8 @@ QStringList codeList(QSqlDatabase db, const QString &listId, const QString &stat
 
 } // namespace ReferenceTables
 
+class FbTransaction;
+
 namespace ListingStatus {
 
 inline const QString kReceived = QStringLiteral("접수");
@@ -38,6 +40,6 @@ inline const QString kMarkStatement =
 
 // Marks the listing a contract was written from as completed. Run it inside the contract's
 // save (SaveRequest::alsoInSameTransaction) so the two land together or not at all.
-bool markCompleted(QSqlDatabase &db, const QString &workNo, const QString &workDate, QString *error = nullptr);
+bool markCompleted(FbTransaction &tx, const QString &workNo, const QString &workDate, QString *error = nullptr);
 
 } // namespace ListingStatus

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/Numbering.h"
+#include "data/FbTransaction.h"
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
 #include "data/Sql.h"
@@ -284,7 +285,7 @@ void TestData::sameTransactionUndoesBoth()
 
     // The listing mark fails (the step reports failure): neither the contract nor the mark lands.
     SaveRequest failing = contractRequest(QStringLiteral("실패"));
-    failing.alsoInSameTransaction = [](QSqlDatabase &conn, QString *why) {
+    failing.alsoInSameTransaction = [](FbTransaction &conn, QString *why) {
         ListingStatus::markCompleted(conn, QStringLiteral("5"), QStringLiteral("2026-01-02"), why);
         return false;
     };
@@ -293,7 +294,7 @@ void TestData::sameTransactionUndoesBoth()
     QCOMPARE(column(db, QStringLiteral("select c_stat from t_customer")), QStringList{QStringLiteral("접수")});
 
     SaveRequest good = contractRequest(QStringLiteral("성공"));
-    good.alsoInSameTransaction = [](QSqlDatabase &conn, QString *why) {
+    good.alsoInSameTransaction = [](FbTransaction &conn, QString *why) {
         return ListingStatus::markCompleted(conn, QStringLiteral("5"), QStringLiteral("2026-01-02"), why);
     };
     QVERIFY(RecordStore::save(db, good).ok);

@@ -10,6 +10,7 @@
 #include "core/Hangul.h"
 #include "core/MemoText.h"
 #include "data/ContractTable.h"
+#include "data/FbTransaction.h"
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
 #include "reports/PageModel.h"
@@ -857,8 +858,8 @@ void ContractScreen::b_SaveClick()
     const QString listingDate = m_listingDate->text().trimmed();
     if (!listingNo.isEmpty() && !listingDate.isEmpty()) {
         request.alsoOnlyWhenInserted = true;
-        request.alsoInSameTransaction = [&](QSqlDatabase &db, QString *why) {
-            listingFailed = !ListingStatus::markCompleted(db, listingNo, listingDate, why);
+        request.alsoInSameTransaction = [&](FbTransaction &tx, QString *why) {
+            listingFailed = !ListingStatus::markCompleted(tx, listingNo, listingDate, why);
             return !listingFailed;
         };
     }
