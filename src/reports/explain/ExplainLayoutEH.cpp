@@ -19,6 +19,7 @@ const Font kData = Font::serif(9.75);        // data texts (13 px)
 const Font kRights = Font::serif(9);         // the rights memos (12 px)
 const Font kHeading = Font::sans(9.75, true);
 const Font kTight = Font::sans(7.5);         // two-line captions of a single row
+const Font kPageDefault = Font::sans(9.75);  // what elements without a font of their own take (13 px)
 
 constexpr double W = FormSheet::kWidth;
 constexpr double C1 = 31.8; // section captions
@@ -130,10 +131,12 @@ void page1(FormSheet &s)
         cell(s, val2, y + 5 * r, W - val2, r, u"q_109"_s);
         s.caption(block, y + 6 * r, cap - block, r, u"구   조"_s, kCaption);
         cell(s, cap, y + 6 * r, inner - cap, r, u"q_110"_s);
-        s.caption(inner, y + 6 * r, val2 - inner, r, u"방  향"_s, kCaption);
-        s.frame(val2, y + 6 * r, W - val2, r);
-        s.value(u"q_111"_s, val2 + 1.2, y + 6 * r, 8, r, kData);
-        s.blanks(val2 + 9.5, y + 6 * r, W - val2 - 10, r, u"기준 (§                  )"_s, {u"q_112"_s}, kCaption);
+        // The direction takes the room of the narrow 용도 column, so that it and its 기준 each
+        // have a cell of their own.
+        s.caption(inner, y + 6 * r, sub - inner, r, u"방  향"_s, kCaption);
+        s.frame(sub, y + 6 * r, W - sub, r);
+        s.value(u"q_111"_s, sub + 1.2, y + 6 * r, 17, r, kData);
+        s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, u"기준 (§                  )"_s, {u"q_112"_s}, kCaption);
         s.caption(block, y + 7 * r, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
         s.frame(cap, y + 7 * r, inner - cap, r);
         s.blanks(cap + 2, y + 7 * r, inner - cap - 4, r, u"[  ] 위반  [  ] 적법"_s, {u"q_113"_s, u"q_114"_s}, kCaption);
@@ -323,7 +326,7 @@ void page2(FormSheet &s)
     // ⑨ unregistered rights
     s.caption(0, 47, C1, 13, u"⑨실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s, kSmall);
     s.frame(C1, 47, W - C1, 13);
-    s.memo(u"q_901"_s, C1 + 7.25, 47.7, 153.2, 11.6, kData);
+    s.memo(u"q_901"_s, C1 + 7.25, 47.7, 153.2, 11.6, kPageDefault);
 
     // ⑩ facilities
     {
@@ -512,6 +515,10 @@ Report::Document residentialLayout()
     page1(first);
     FormSheet second(doc.addPage());
     page2(second);
+    // The tick of the VAT box has no font of its own on the form: the page default, not the
+    // check marks' size.
+    for (Report::Item *tick : doc.labels(u"q_1305"_s))
+        tick->font = kPageDefault;
     return doc;
 }
 

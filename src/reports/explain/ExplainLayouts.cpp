@@ -13,11 +13,6 @@ namespace {
 constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr double kMarkWidth = 4;
 
-double lineHeightMm(const Report::Font &font)
-{
-    return font.pointSize * 25.4 / 72 * 1.2;
-}
-
 } // namespace
 
 Report::Document layoutOf(const QString &kind)
@@ -45,7 +40,7 @@ Report::Item &FormSheet::text(double x, double y, double w, double h, const QStr
 void FormSheet::lines(double x, double y, double w, double h, const QString &text, const Report::Font &font, int align)
 {
     const QStringList parts = text.split(u'\n');
-    const double pitch = qMin(lineHeightMm(font), h / parts.size());
+    const double pitch = qMin(Report::lineHeightMm(font), h / parts.size());
     double top = y + (h - pitch * parts.size()) / 2;
     for (const QString &part : parts) {
         this->text(x + 0.5, top, w - 1, pitch, part, font, align);
@@ -81,7 +76,14 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
         const QString before = printed.left(match.capturedStart() - removed);
         const double left = x + Report::textWidthMm(before, f);
         if (match.captured() == u"§") {
-            value(names.at(n), left + 0.5, y, qMax(4.0, rightMm - left - 0.5), h, Report::Font::serif(f.pointSize));
+            // The value's cell is the printed blank: the run of spaces up to the closing text.
+            const qsizetype from = match.capturedStart() - removed;
+            qsizetype to = from;
+            while (to < printed.size() && printed.at(to) == u' ')
+                ++to;
+            const double blankW = Report::textWidthMm(printed.mid(from, to - from), f);
+            const double right = to >= printed.size() ? qMax(left + blankW, rightMm) : left + blankW;
+            value(names.at(n), left + 0.3, y, right - left - 0.6, h, Report::Font::serif(f.pointSize));
             ++removed;
         } else {
             // Centred between the brackets: a full-width bracket draws its stroke off the middle of
