@@ -46,6 +46,15 @@ void cell(FormSheet &s, double x, double y, double w, double h, const QString &n
         s.value(name, x + 1.2, y, w - 2.4, h, font);
 }
 
+// A value cell ending in a unit ("%"): the value keeps clear of it.
+void cellWithUnit(FormSheet &s, double x, double y, double w, double h, const QString &name, const QString &unit)
+{
+    constexpr double unitW = 6;
+    s.frame(x, y, w, h);
+    s.value(name, x + 1.2, y, w - 2.4 - unitW - 0.5, h, kData);
+    s.text(x + w - unitW - 2, y, unitW, h, unit, kCaption, kRight);
+}
+
 // A travel row of section ④: place, 도보 or 차량, minutes.
 void travel(FormSheet &s, double x, double y, double w, double h, const QString &templ, int first)
 {
@@ -182,10 +191,8 @@ void page1(FormSheet &s)
         }
         s.caption(coverage, y, ratio - coverage, r, u"건폐율 상한"_s, kCaption);
         s.caption(ratio, y, W - ratio, r, u"용적률 상한"_s, kCaption);
-        cell(s, coverage, y + r, ratio - coverage, 2 * r, u"q_304"_s);
-        s.text(ratio - 8, y + r, 6, 2 * r, u"%"_s, kCaption, kRight);
-        cell(s, ratio, y + r, W - ratio, 2 * r, u"q_305"_s);
-        s.text(W - 8, y + r, 6, 2 * r, u"%"_s, kCaption, kRight);
+        cellWithUnit(s, coverage, y + r, ratio - coverage, 2 * r, u"q_304"_s, u"%"_s);
+        cellWithUnit(s, ratio, y + r, W - ratio, 2 * r, u"q_305"_s, u"%"_s);
 
         const double zone = 100;
         const double zoneValue = 120;
@@ -317,8 +324,7 @@ void page2(FormSheet &s)
         const double x = taxX[n];
         const double end = n == 2 ? W : taxX[n + 1];
         s.caption(x, 29, 22, 11, taxes[n], kCaption);
-        cell(s, x + 22, 29, end - x - 22, 11, u"q_80%1"_s.arg(n + 1));
-        s.text(end - 8, 29, 6, 11, u"%"_s, kCaption, kRight);
+        cellWithUnit(s, x + 22, 29, end - x - 22, 11, u"q_80%1"_s.arg(n + 1), u"%"_s);
     }
 
     band(s, 40, 7, u"Ⅱ. 중개업자 세부 확인사항"_s);
@@ -453,12 +459,12 @@ void page2(FormSheet &s)
         // The date parts stand right-aligned in the blanks before 년, 월 and 일.
         const double dateX = 140;
         s.text(dateX, y + 10.5, 50, 5, u"년        월        일"_s, kCaption).fit = false;
-        const double year = dateX;
-        const double month = dateX + Report::textWidthMm(u"년        "_s, kCaption);
-        const double day = dateX + Report::textWidthMm(u"년        월        "_s, kCaption);
-        s.value(u"q_yy"_s, year - 13, y + 10.5, 12.5, 5, kData, kRight);
-        s.value(u"q_mm"_s, month - 8, y + 10.5, 7.5, 5, kData, kRight);
-        s.value(u"q_dd"_s, day - 8, y + 10.5, 7.5, 5, kData, kRight);
+        // Each part's cell is the blank between the captions.
+        const auto at = [&](const QString &before) { return dateX + Report::textWidthMm(before, kCaption); };
+        s.value(u"q_yy"_s, dateX - 13, y + 10.5, 12.5, 5, kData, kRight);
+        s.value(u"q_mm"_s, at(u"년"_s) + 0.3, y + 10.5, at(u"년        "_s) - at(u"년"_s) - 0.6, 5, kData, kRight);
+        s.value(u"q_dd"_s, at(u"년        월"_s) + 0.3, y + 10.5,
+                at(u"년        월        "_s) - at(u"년        월"_s) - 0.6, 5, kData, kRight);
     }
 
     // Seller and buyer
@@ -495,9 +501,15 @@ void page2(FormSheet &s)
             const int first = side == 0 ? 1601 : 1701;
             for (int n = 0; n < 5; ++n) {
                 s.caption(x, y + n * r, 24, r, rows[n], kCaption);
-                cell(s, x + 24, y + n * r, half - 24, r, u"q_%1"_s.arg(first + n));
-                if (n == 2)
+                const QString name = u"q_%1"_s.arg(first + n);
+                if (n == 2) {
+                    // The name keeps clear of the place to sign.
+                    s.frame(x + 24, y + n * r, half - 24, r);
+                    s.value(name, x + 24 + 1.2, y + n * r, half - 24 - 2.4 - 21, r, kData);
                     s.text(x + half - 21, y + n * r, 20, r, u"서명 및 날인"_s, kSmall, kRight);
+                } else {
+                    cell(s, x + 24, y + n * r, half - 24, r, name);
+                }
             }
         }
     }

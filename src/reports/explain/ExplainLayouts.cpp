@@ -62,8 +62,27 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
     printed.remove(u'§');
     Report::Font f = font;
     const double wide = Report::textWidthMm(printed, f);
-    if (wide > w)
+    if (wide > w) {
         f.pointSize = font.pointSize * w / wide * 0.98;
+    } else if (templ.contains(u'§')) {
+        // Room left in the cell widens the longest blank (the place, the reason, the kind), so
+        // that values of ordinary length fit it whole.
+        static const QRegularExpression blank(u"§ *"_s);
+        QRegularExpressionMatch longest;
+        for (auto m = blank.globalMatch(templ); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            if (!longest.hasMatch() || match.capturedLength() > longest.capturedLength())
+                longest = match;
+        }
+        const int extra = int((w - wide) / Report::textWidthMm(u" "_s, f)) - 1;
+        const bool short_ = longest.capturedLength() < 10; // a figure's blank: "(§     m ×"
+        if (extra > 0 && !short_) {
+            QString widened = templ;
+            widened.insert(longest.capturedEnd(), QString(extra, u' '));
+            blanks(x, y, w, h, widened, names, font, rightMm);
+            return;
+        }
+    }
     text(x, y, w, h, printed, f, kLeftMiddle).fit = false;
 
     qsizetype n = 0;
