@@ -419,8 +419,7 @@ public:
             const double left = x + (n == 0 ? indent : 0);
             const double top = y + n * pitch;
             QString shown = text.mid(line.start, line.length);
-            Report::Item &i = this->text(left, top, x + w - left, pitch, shown.replace(kNoBreak, u' '), font);
-            i.align |= Qt::TextDontClip; // measured to fit; never lose a glyph to rounding
+            this->text(left, top, x + w - left, pitch, shown.replace(kNoBreak, u' '), font);
             for (const Run &run : runs) {
                 if (run.start < line.start || run.start >= line.start + line.length)
                     continue;
@@ -547,7 +546,7 @@ double articlesBox(Sheet &s, double y, double room, const Form &form)
         int lines = 0;
         double top = y + kPad - 0.5;
         for (const Article &a : form.articles) {
-            sheet.text(kPad, top, width, pitch, a.heading, kArticleHeading).align |= Qt::TextDontClip;
+            sheet.text(kPad, top, width, pitch, a.heading, kArticleHeading);
             const double indent = Report::textWidthMm(a.heading, kArticleHeading) + gap;
             const int n = sheet.flow(kPad, top, width, pitch, a.body, kArticle, a.blanks, indent);
             top += n * pitch + paragraphGap;

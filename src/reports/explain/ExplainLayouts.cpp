@@ -108,9 +108,8 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
             // Centred between the brackets: a full-width bracket draws its stroke off the middle of
             // its advance, so its left edge is no guide.
             const double middle = left + Report::textWidthMm(match.captured(), f) / 2;
-            Report::Item &mark = m_page.label(names.at(n), at(middle - kMarkWidth / 2, y, kMarkWidth, h),
-                                              Report::Font::sans(9), Qt::AlignCenter);
-            mark.align |= Qt::TextDontClip;
+            m_page.label(names.at(n), at(middle - kMarkWidth / 2, y, kMarkWidth, h), Report::Font::sans(9),
+                         Qt::AlignCenter);
         }
         ++n;
     }
@@ -120,9 +119,7 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
 Report::Item &FormSheet::value(const QString &name, double x, double y, double w, double h, const Report::Font &font,
                                int align)
 {
-    Report::Item &i = m_page.label(name, at(x, y, w, h), font, align);
-    i.align |= Qt::TextDontClip;
-    return i;
+    return m_page.label(name, at(x, y, w, h), font, align);
 }
 
 Report::Item &FormSheet::memo(const QString &name, double x, double y, double w, double h, const Report::Font &font)
