@@ -34,8 +34,9 @@ struct Item
     QString name;            // label name (q_101); empty for fixed items
     Font font;
     int align = 0x0001 | 0x0080; // Qt::AlignLeft | Qt::AlignVCenter
-    bool wrap = false;
-    bool fit = false;        // one-line texts: drawn smaller rather than cut off when too wide
+    bool wrap = false;       // a memo: its lines are wrapped at the box's width
+    bool fit = false;        // fixed texts: drawn smaller rather than run past the box (data
+                             // labels always keep to their box, see layoutText)
     double penMm = 0.2;      // frame and line width
     bool fill = false;       // frames: shaded background
 };

@@ -2,12 +2,15 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+
+using namespace Qt::StringLiterals;
 
 namespace Report {
 
@@ -48,25 +51,107 @@ const QPaintDevice *measuringDevice()
 
 constexpr double kMeasuringDotsPerMm = 600 / 25.4;
 
+// Metrics of a font on the measuring device; layouts ask for the same few fonts many times.
+const QFontMetricsF &metricsOf(const Font &f)
+{
+    thread_local QHash<QString, QFontMetricsF> cache;
+    const QString key = f.family + QString::number(f.pointSize, 'f', 3) + (f.bold ? u'b' : u'-') + (f.italic ? u'i' : u'-');
+    auto found = cache.constFind(key);
+    if (found == cache.cend())
+        found = cache.insert(key, QFontMetricsF(qfont(f, measuringDevice()), measuringDevice()));
+    return *found;
+}
+
+QStringList paragraphs(const QString &text)
+{
+    QString t = text;
+    return t.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').split(u'\n');
+}
+
+QStringList wrapped(const QString &text, const Font &f, double widthMm)
+{
+    return wrapText(text, f, widthMm);
+}
+
+double widestMm(const QStringList &lines, const Font &f)
+{
+    double widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, textWidthMm(line, f));
+    return widest;
+}
+
+// The last line shortened until it holds the clipped mark.
+QString withClippedMark(QString line, const Font &f, double widthMm)
+{
+    while (!line.isEmpty() && textWidthMm(line + kClippedMark, f) > widthMm)
+        line.chop(1);
+    return line.trimmed() + kClippedMark;
+}
+
+// Point sizes from `base` down to `floor` (both included), a quarter point apart.
+QList<double> sizesDown(double base, double floor)
+{
+    QList<double> sizes;
+    for (double size = base; size > floor + 1e-9; size -= 0.25)
+        sizes.append(size);
+    sizes.append(floor);
+    return sizes;
+}
+
+// Lines and size of a data label under the rule of its box.
+TextLayout fitToCell(const Item &i)
+{
+    const double w = i.mm.width();
+    const double h = i.mm.height();
+    const double floor = qMin(i.font.pointSize, kSmallestValuePt);
+    constexpr double slack = 1e-6;
+    TextLayout out;
+    out.font = i.font;
+    const auto fits = [&](const QStringList &lines, const Font &f) {
+        return lines.size() * lineHeightMm(f) <= h + slack && widestMm(lines, f) <= w + slack;
+    };
+    const auto take = [&out](const QStringList &lines) {
+        for (const QString &l : lines)
+            out.lines.append({l, {}});
+        return out;
+    };
+
+    // As it stands (a memo: its own lines wrapped at the width), then smaller.
+    const QList<double> sizes = sizesDown(i.font.pointSize, floor);
+    for (double size : sizes) {
+        out.font.pointSize = size;
+        const QStringList lines = i.wrap ? wrapped(i.text, out.font, w) : paragraphs(i.text);
+        if (fits(lines, out.font))
+            return take(lines);
+    }
+    // Further lines inside the box, as large as they fit.
+    if (!i.wrap) {
+        for (double size : sizes) {
+            out.font.pointSize = size;
+            const QStringList lines = wrapped(i.text, out.font, w);
+            if (fits(lines, out.font))
+                return take(lines);
+        }
+    }
+    // Cut at the floor size, with a mark where the text stops.
+    out.font.pointSize = floor;
+    out.clipped = true;
+    const int room = qMax(1, int((h + slack) / lineHeightMm(out.font)));
+    QStringList lines = wrapped(i.text, out.font, w).mid(0, room);
+    lines.last() = withClippedMark(lines.last(), out.font, w);
+    return take(lines);
+}
+
 void paintText(QPainter &p, const Item &i, double k)
 {
     if (i.text.isEmpty())
         return;
-    QFont font = qfont(i.font, p.device());
-    const QRectF box = toDevice(i.mm, k);
-    if (i.fit && !i.wrap) {
-        const QFontMetricsF metrics(font, p.device());
-        double widest = 0;
-        for (const QString &line : i.text.split(QLatin1Char('\n')))
-            widest = qMax(widest, metrics.horizontalAdvance(line));
-        if (widest > box.width())
-            font.setPointSizeF(qMax(4.0, i.font.pointSize * box.width() / widest * 0.98));
-    }
-    p.setFont(font);
-    int flags = i.align;
-    if (i.wrap)
-        flags |= Qt::TextWordWrap;
-    p.drawText(box, flags, i.text);
+    const TextLayout layout = layoutText(i);
+    p.setFont(qfont(layout.font, p.device()));
+    // Each line was measured to fit its box; never lose a glyph to rounding.
+    for (const PlacedLine &line : layout.lines)
+        p.drawText(toDevice(line.mm, k), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, line.text);
 }
 
 // Pages one after the other onto a started painter of a paged device.
@@ -117,9 +202,7 @@ void paintPage(QPainter &p, const Page &page, double k)
 
 double textWidthMm(const QString &text, const Font &font)
 {
-    const QPaintDevice *device = measuringDevice();
-    const QFontMetricsF metrics(qfont(font, device), device);
-    return metrics.horizontalAdvance(text) / kMeasuringDotsPerMm;
+    return metricsOf(font).horizontalAdvance(text) / kMeasuringDotsPerMm;
 }
 
 QList<TextLine> breakLines(const QString &text, const Font &font, double widthMm, double firstIndentMm)
@@ -162,6 +245,60 @@ QList<TextLine> breakLines(const QString &text, const Font &font, double widthMm
             break;
     }
     return lines;
+}
+
+QStringList wrapText(const QString &text, const Font &font, double widthMm)
+{
+    QStringList out;
+    for (const QString &paragraph : paragraphs(text))
+        for (const TextLine &line : breakLines(paragraph, font, widthMm))
+            out.append(paragraph.mid(line.start, line.length));
+    return out;
+}
+
+double lineHeightMm(const Font &font)
+{
+    return metricsOf(font).height() / kMeasuringDotsPerMm;
+}
+
+TextLayout layoutText(const Item &i)
+{
+    TextLayout out;
+    if (i.text.isEmpty()) {
+        out.font = i.font;
+        return out;
+    }
+    if (i.kind == ItemKind::Text) {
+        out.font = i.font;
+        const QStringList lines = i.wrap ? wrapped(i.text, i.font, i.mm.width()) : paragraphs(i.text);
+        const double widest = widestMm(lines, i.font);
+        if (i.fit && !i.wrap && widest > i.mm.width())
+            out.font.pointSize = qMax(4.0, i.font.pointSize * i.mm.width() / widest * 0.98);
+        for (const QString &l : lines)
+            out.lines.append({l, {}});
+    } else {
+        out = fitToCell(i);
+    }
+
+    // Place the lines: the block aligned vertically in the box, each line horizontally.
+    const double pitch = lineHeightMm(out.font);
+    const double blockH = pitch * out.lines.size();
+    double top = i.mm.top() + (i.mm.height() - blockH) / 2;
+    if (i.align & Qt::AlignTop)
+        top = i.mm.top();
+    else if (i.align & Qt::AlignBottom)
+        top = i.mm.bottom() - blockH;
+    for (PlacedLine &line : out.lines) {
+        const double width = textWidthMm(line.text, out.font);
+        double left = i.mm.left();
+        if (i.align & Qt::AlignRight)
+            left = i.mm.right() - width;
+        else if (i.align & Qt::AlignHCenter)
+            left = i.mm.left() + (i.mm.width() - width) / 2;
+        line.mm = QRectF(left, top, width, pitch);
+        top += pitch;
+    }
+    return out;
 }
 
 bool print(const Document &doc, QPrinter &printer)

@@ -2,6 +2,8 @@
 
 #include "PageModel.h"
 
+#include <QStringList>
+
 class QPainter;
 class QPrinter;
 
@@ -20,6 +22,37 @@ struct TextLine
     qsizetype length = 0;
 };
 QList<TextLine> breakLines(const QString &text, const Font &font, double widthMm, double firstIndentMm = 0);
+
+// How an item's text is set on the page: the size it is drawn in and each line in its place.
+// Painting and the layout checks both go by it, so what a test measures is what is printed.
+//
+// Data labels keep to their box: a value too wide for it is set smaller, down to
+// kSmallestValuePt; still too wide, it takes further lines inside the box (the largest size at
+// which they fit); only when even that fails are the lines at the floor size cut, the last one
+// ending in kClippedMark. Memos (wrap) are set the same way from their lines. Fixed texts are
+// the form's own: `fit` ones shrink to their width, the others print as designed.
+inline constexpr double kSmallestValuePt = 7;
+inline const QString kClippedMark = QStringLiteral("\u2026"); // …
+
+struct PlacedLine
+{
+    QString text;
+    QRectF mm; // the line's box: its advance width and the font's height
+};
+struct TextLayout
+{
+    Font font; // the size it is drawn in
+    QList<PlacedLine> lines;
+    bool clipped = false; // the text did not fit even at the floor size; the end is cut
+};
+TextLayout layoutText(const Item &item);
+
+// A text of several paragraphs (LF, CR LF or CR breaks) as the lines a memo of width
+// `widthMm` shows, by breakLines.
+QStringList wrapText(const QString &text, const Font &font, double widthMm);
+
+// Height of a line of text in millimetres (ascent and descent of the font).
+double lineHeightMm(const Font &font);
 
 // Paints one page onto a painter whose device has `dotsPerMm` resolution; the page's top-left
 // corner is the device's origin (margins are already part of the item positions).

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "LayoutCheck.h"
 #include "TestDatabase.h"
 
 #include "core/ContractType.h"
@@ -57,10 +58,13 @@ QVariantMap jeonseRow()
     return {
         {u"M_WKNO"_s, 2}, {u"M_WKDT"_s, kDate}, {u"M_MMGB"_s, u"아파트"_s}, {u"M_GRGB"_s, u"전세"_s},
         {u"M_MLOC"_s, u"서울특별시 송파구 올림픽로 300"_s}, {u"M_C7"_s, u"15층 1502호 전부"_s}, {u"M_C8"_s, u"84.97"_s},
+        // 지목 and 구조 never chosen in an older row: the lists' placeholder was stored.
+        {u"M_C1"_s, u"선택"_s}, {u"M_C4"_s, u"선택"_s}, {u"M_C5"_s, u"선택"_s},
         {u"M_C21"_s, 300000000.0}, {u"M_C22"_s, 30000000.0}, {u"M_C24"_s, 100000000.0}, {u"M_C26"_s, 170000000.0},
         // A date that was typed short, and one that is empty.
         {u"M_C32"_s, u""_s}, {u"M_C34"_s, u"2026-6"_s},
-        {u"M_C41"_s, u"2026-06-30"_s}, {u"M_C42"_s, u"2028-06-30"_s}, {u"M_C43"_s, kDate}, {u"M_C49"_s, kDate},
+        // The delivery date never typed: its three empty parts joined.
+        {u"M_C41"_s, u"--"_s}, {u"M_C42"_s, u"2028-06-30"_s}, {u"M_C43"_s, kDate}, {u"M_C49"_s, kDate},
         {u"M_C45"_s, memoOf(7, u"\r\n"_s)},
         {u"M_C51"_s, u"서울특별시 중구 세종대로 110"_s}, {u"M_C52"_s, u"주민번호"_s}, {u"M_C55"_s, u"이임대"_s},
         // A second person of the lessor side never chosen: NULL as "선택하시오."
@@ -79,7 +83,9 @@ QVariantMap monthlyRow()
         {u"M_MLOC"_s, u"서울특별시 마포구 양화로 45"_s}, {u"M_C7"_s, u"7층 701호"_s},
         {u"M_C21"_s, 50000000.0}, {u"M_C22"_s, 5000000.0}, {u"M_C24"_s, 0.0}, {u"M_C26"_s, 45000000.0},
         {u"M_C27"_s, 500000.0}, {u"M_C28"_s, u"후불로"_s}, {u"M_C29"_s, u"25"_s},
-        {u"M_C34"_s, u"2026-04-01"_s}, {u"M_C41"_s, u"2026-04-01"_s}, {u"M_C42"_s, u"2028-04-01"_s},
+        {u"M_C1"_s, u"대"_s}, {u"M_C4"_s, u"철근콘크리트조"_s},
+        // An unpadded lease end of an older row.
+        {u"M_C34"_s, u"2026-04-01"_s}, {u"M_C41"_s, u"2026-04-01"_s}, {u"M_C42"_s, u"2028-4-1"_s},
         {u"M_C43"_s, kDate}, {u"M_C49"_s, kDate}, {u"M_C45"_s, memoOf(8, u"\r\n"_s)},
         {u"M_C51"_s, u"서울특별시 마포구 양화로 45"_s}, {u"M_C52"_s, u"주민번호"_s}, {u"M_C55"_s, u"최임대"_s},
         {u"M_C56"_s, u"선택하시오."_s}, {u"M_C61"_s, u"서울특별시 은평구 통일로 1"_s}, {u"M_C65"_s, u"정월세"_s},
@@ -132,6 +138,10 @@ private slots:
     void pipeline();
     void pdf_data();
     void pdf();
+    void fullWidthValuesKeepToTheirCells_data();
+    void fullWidthValuesKeepToTheirCells();
+    void longSpecialTermsGoOn_data();
+    void longSpecialTermsGoOn();
 
 private:
     Report::Document stored(ContractType type, int workNo);
@@ -195,6 +205,12 @@ void TestContractPrint::labels_data()
     QTest::newRow("jeonse short date: month") << jeonse << u"j_20"_s << u"6"_s << 0.0;
     QTest::newRow("jeonse short date: day") << jeonse << u"j_21"_s << QString() << 0.0;
     QTest::newRow("jeonse lease end year") << jeonse << u"j_25"_s << u"2028"_s << 0.0;
+    QTest::newRow("jeonse 지목 placeholder") << jeonse << u"j_2"_s << QString() << 0.0;
+    QTest::newRow("jeonse 구조 placeholder") << jeonse << u"j_5"_s << QString() << 0.0;
+    QTest::newRow("jeonse 용도 typed as 선택 stays") << jeonse << u"j_6"_s << u"선택"_s << 0.0;
+    QTest::newRow("jeonse delivery never typed: year") << jeonse << u"j_22"_s << QString() << 0.0;
+    QTest::newRow("jeonse delivery never typed: month") << jeonse << u"j_23"_s << QString() << 0.0;
+    QTest::newRow("jeonse delivery never typed: day") << jeonse << u"j_24"_s << QString() << 0.0;
     QTest::newRow("jeonse memo of 7 lines in 10 pt") << jeonse << u"j_31"_s << memoOf(7, u"\n"_s) << 10.0;
     QTest::newRow("jeonse NULL second person") << jeonse << u"j_39"_s << QString() << 0.0;
     QTest::newRow("jeonse NULL second caption") << jeonse << u"QRLabel9"_s << QString() << 0.0;
@@ -212,6 +228,11 @@ void TestContractPrint::labels_data()
     QTest::newRow("monthly rent day") << monthly << u"w_24"_s << u"25"_s << 0.0;
     QTest::newRow("monthly delivery day") << monthly << u"w_27"_s << u"01"_s << 0.0;
     QTest::newRow("monthly memo of 8 CR LF lines in 8 pt") << monthly << u"w_34"_s << memoOf(8, u"\n"_s) << 8.0;
+    QTest::newRow("monthly 지목") << monthly << u"w_2"_s << u"대"_s << 0.0;
+    QTest::newRow("monthly 구조") << monthly << u"w_5"_s << u"철근콘크리트조"_s << 0.0;
+    QTest::newRow("monthly unpadded lease end: year") << monthly << u"w_28"_s << u"2028"_s << 0.0;
+    QTest::newRow("monthly unpadded lease end: month") << monthly << u"w_29"_s << u"4"_s << 0.0;
+    QTest::newRow("monthly unpadded lease end: day") << monthly << u"w_30"_s << u"1"_s << 0.0;
     QTest::newRow("monthly contract year") << monthly << u"w_35"_s << u"2026"_s << 0.0;
     QTest::newRow("monthly lessee name") << monthly << u"w_48"_s << u"정월세"_s << 0.0;
     QTest::newRow("monthly joint broker only with Y") << monthly << u"w_58"_s << QString() << 0.0;
@@ -322,6 +343,136 @@ void TestContractPrint::pdf()
     const QString flat = out.simplified();
     for (const QString &t : texts)
         QVERIFY2(flat.contains(t), qPrintable(t + u"\n"_s + out));
+}
+
+void TestContractPrint::fullWidthValuesKeepToTheirCells_data()
+{
+    QTest::addColumn<ContractType>("type");
+    QTest::newRow("sale") << ContractType::Sale;
+    QTest::newRow("jeonse") << ContractType::Jeonse;
+    QTest::newRow("monthly") << ContractType::MonthlyRent;
+}
+
+// Every column as wide as the table lets it be, every printing condition met: each value is
+// set smaller, then on more lines, and cut only as the last resort, always inside a cell of its
+// own that leaves the form's captions and rules alone.
+void TestContractPrint::fullWidthValuesKeepToTheirCells()
+{
+    QFETCH(ContractType, type);
+    const QHash<QString, int> widths = LayoutCheck::columnWidths();
+    QVERIFY(widths.value(u"M_MLOC"_s) > 0);
+    const QStringList dates{u"M_WKDT"_s, u"M_C32"_s, u"M_C33"_s, u"M_C34"_s, u"M_C41"_s,
+                            u"M_C42"_s,  u"M_C43"_s, u"M_C49"_s};
+    QVariantMap row;
+    for (const QString &column : ContractTable::columns()) {
+        if (dates.contains(column))
+            row.insert(column, u"2026-12-31"_s);
+        else if (widths.contains(column))
+            row.insert(column, LayoutCheck::fullWidthText(widths.value(column)));
+        else
+            row.insert(column, 987654321987.0); // amounts: more than any property fetches
+    }
+    row.insert(u"M_WKNO"_s, 123456);
+    row.insert(u"M_C80"_s, u"Y"_s);
+    row.insert(u"M_C45"_s, memoOf(3, u"\n"_s));
+    const Report::Document doc = buildContractReport(type, row, LayoutCheck::fullWidthText(80));
+
+    QCOMPARE(doc.pages.size(), 1);
+    const Report::Page &page = doc.pages.first();
+    const QStringList faults = LayoutCheck::faults(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    int values = 0;
+    for (const Report::Item &i : page.items) {
+        if (i.kind != Report::ItemKind::Label)
+            continue;
+        QVERIFY2(!i.text.isEmpty(), qPrintable(i.name));
+        ++values;
+        // Never smaller than the readable floor.
+        const Report::TextLayout set = Report::layoutText(i);
+        QVERIFY2(set.font.pointSize >= qMin(Report::kSmallestValuePt, i.font.pointSize) - 1e-9, qPrintable(i.name));
+        // A cut value shows where it was cut.
+        if (set.clipped)
+            QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
+    }
+    QVERIFY(values > 50);
+    // Ordinary values of the sample contracts are neither cut nor shrunk past the floor.
+    const Report::Document sample = stored(ContractType::Sale, 1);
+    QCOMPARE(LayoutCheck::clipped(sample.pages.first()), QStringList());
+    const QStringList sampleFaults = LayoutCheck::faults(sample.pages.first());
+    QVERIFY2(sampleFaults.isEmpty(), qPrintable(sampleFaults.join(u'\n')));
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-full-"_s + QString::number(int(type)) + u".pdf"_s);
+}
+
+void TestContractPrint::longSpecialTermsGoOn_data()
+{
+    QTest::addColumn<ContractType>("type");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<int>("pages");
+
+    QString paragraphs;
+    for (int n = 1; n <= 7; ++n)
+        paragraphs += (n > 1 ? u"\r\n"_s : QString())
+                      + u"%1. 임차인은 계약 기간 중 관리비와 공과금을 부담하며 퇴거 시 원상 복구한다. "_s.arg(n).repeated(6);
+    QTest::newRow("sale, 40 lines") << ContractType::Sale << memoOf(40, u"\r\n"_s) << 2;
+    QTest::newRow("jeonse, 40 lines") << ContractType::Jeonse << memoOf(40, u"\n"_s) << 2;
+    QTest::newRow("monthly, 40 lines") << ContractType::MonthlyRent << memoOf(40, u"\r\n"_s) << 2;
+    QTest::newRow("monthly, 7 long paragraphs") << ContractType::MonthlyRent << paragraphs << 2;
+    QTest::newRow("sale, 200 lines") << ContractType::Sale << memoOf(200, u"\n"_s) << 4;
+}
+
+// Special terms longer than their box are never cut: what does not fit goes on over further
+// pages that name the contract, and the box says so.
+void TestContractPrint::longSpecialTermsGoOn()
+{
+    QFETCH(ContractType, type);
+    QFETCH(QString, memo);
+    QFETCH(int, pages);
+
+    QVariantMap row = type == ContractType::Sale ? saleRow() : type == ContractType::Jeonse ? jeonseRow() : monthlyRow();
+    row.insert(u"M_C45"_s, memo);
+    const Report::Document doc = buildContractReport(type, row, titleOf(type));
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-terms-"_s + QString::fromLatin1(QTest::currentDataTag())
+                                  .replace(u' ', u'_').replace(u',', u'_') + u".pdf"_s);
+    QCOMPARE(doc.pages.size(), pages);
+
+    const QString terms = type == ContractType::Sale ? u"m_32"_s : type == ContractType::Jeonse ? u"j_31"_s : u"w_34"_s;
+    QString printed;
+    for (int n = 0; n < doc.pages.size(); ++n) {
+        const Report::Page &page = doc.pages.at(n);
+        const QStringList faults = LayoutCheck::faults(page, n + 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(LayoutCheck::clipped(page), QStringList());
+        QStringList texts;
+        for (const Report::Item &i : page.items) {
+            if (i.kind == Report::ItemKind::Text)
+                texts << i.text;
+            const QString name = n == 0 ? terms : terms + u"_%1"_s.arg(n + 1);
+            if (i.kind == Report::ItemKind::Label && i.name == name)
+                printed += i.text + u'\n';
+        }
+        if (n + 1 < doc.pages.size())
+            QVERIFY2(texts.contains(u"(특약사항 다음 쪽에 계속)"_s), qPrintable(texts.join(u'|')));
+        if (n == 0)
+            continue;
+        QVERIFY(texts.contains(u"특약사항 계속"_s));
+        QVERIFY(texts.contains(u"(%1 / %2쪽)"_s.arg(n + 1).arg(pages)));
+        // The page names the contract it belongs to.
+        const QString particulars = doc.label(terms + u"_%1.contract"_s.arg(n + 1));
+        QVERIFY2(particulars.contains(titleOf(type).trimmed()), qPrintable(particulars));
+        QVERIFY2(particulars.contains(u"작업번호 %1 (%2)"_s.arg(row.value(u"M_WKNO"_s).toInt()).arg(kDate)),
+                 qPrintable(particulars));
+        QVERIFY(doc.label(terms + u"_%1.location"_s.arg(n + 1)).contains(row.value(u"M_MLOC"_s).toString()));
+    }
+    // Every word, in order: only the line breaks differ.
+    const auto words = [](QString t) { return t.replace(u"\r\n"_s, u" "_s).simplified(); };
+    QCOMPARE(words(printed), words(memo));
+    // The small size, as for any memo of eight lines or more.
+    for (const Report::Page &page : doc.pages)
+        for (const Report::Item &i : page.items)
+            if (i.kind == Report::ItemKind::Label && i.name.startsWith(terms) && !i.name.contains(u'.'))
+                QCOMPARE(Report::layoutText(i).font.pointSize, 8.0);
 }
 
 QTEST_MAIN(TestContractPrint)

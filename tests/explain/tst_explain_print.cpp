@@ -1,4 +1,5 @@
 #include "ExplainFixture.h"
+#include "LayoutCheck.h"
 
 #include "reports/PageRenderer.h"
 #include "reports/explain/ExplainReport.h"
@@ -97,6 +98,11 @@ private slots:
     void oneMarkPerGroup();
     void memoWrapsInItsBox();
     void renderedPdf();
+    void fullWidthValuesKeepToTheirCells();
+    void ordinaryValuesAreNeitherCutNorOverprinted();
+    void fontsOfTheForm_data();
+    void fontsOfTheForm();
+    void placeholdersPrintNothing();
 };
 
 void TestExplainPrint::everyItemHasItsLabel()
@@ -219,12 +225,22 @@ void TestExplainPrint::memoWrapsInItsBox()
     QCOMPARE(memo.first()->mm.height(), 9.0);
     QVERIFY(qAbs(memo.first()->mm.width() - 44.6) < 1);
     QVERIFY(memo.first()->text.startsWith(u"소유자 김갑동\n1. 2020.01.05 매매"_s));
-    // Five lines (wrapped further) are set smaller to stay in the box.
-    QVERIFY(memo.first()->font.pointSize < 9);
-    // A long location runs on to the right, unwrapped and whole.
+    // Five lines (wrapped further) are set smaller, down to the readable floor, and what still
+    // does not fit is cut with a visible mark inside the box.
+    const Report::TextLayout set = Report::layoutText(*memo.first());
+    QCOMPARE(set.font.pointSize, Report::kSmallestValuePt);
+    QVERIFY(set.clipped);
+    QVERIFY(set.lines.last().text.endsWith(Report::kClippedMark));
+    for (const Report::PlacedLine &line : set.lines)
+        QVERIFY(memo.first()->mm.contains(line.mm.adjusted(0.01, 0.01, -0.01, -0.01)));
+    // A long location is set smaller, then on two lines, whole and inside its cell.
+    doc.setLabel(u"q_101"_s, u"경기도 성남시 분당구 판교역로 235 에이치스퀘어 엔동 7층 701호 (삼평동, 판교테크노밸리)"_s);
     const Report::Item *location = doc.labels(u"q_101"_s).first();
-    QVERIFY(!location->wrap);
-    QVERIFY(location->align & Qt::TextDontClip);
+    const Report::TextLayout address = Report::layoutText(*location);
+    QVERIFY(!address.clipped);
+    QVERIFY(address.lines.size() <= 2);
+    QVERIFY(address.font.pointSize >= Report::kSmallestValuePt);
+    QCOMPARE(LayoutCheck::faults(doc.pages.first()), QStringList());
 }
 
 void TestExplainPrint::renderedPdf()
@@ -251,6 +267,137 @@ void TestExplainPrint::renderedPdf()
     for (const QString &value : {u"서울특별시 강남구 테헤란로 123"_s, u"₩1,540,000"_s, u"잠실공인중개사사무소"_s,
                                  u"임대차계약서"_s, u"√"_s})
         QVERIFY2(text.contains(value), qPrintable(value));
+}
+
+namespace {
+
+// Every item as wide as its column lets it be (memos: many long lines), every box ticked.
+QMap<QString, QString> fullWidthValues()
+{
+    const QHash<QString, int> widths = LayoutCheck::columnWidths();
+    QMap<QString, QString> values;
+    for (const Item &i : residential().items) {
+        QString v;
+        switch (i.kind) {
+        case Kind::Check:
+        case Kind::Radio:
+            v = u"√"_s;
+            break;
+        case Kind::IdKind:
+            v = u"사업자번호"_s;
+            break;
+        case Kind::DatePart:
+            v = i.number == u"yy" ? u"2026"_s : u"12"_s;
+            break;
+        case Kind::Memo:
+            v = (LayoutCheck::fullWidthText(120) + u'\n').repeated(8).trimmed();
+            break;
+        case Kind::Text:
+            v = LayoutCheck::fullWidthText(widths.value(i.columnName()));
+            break;
+        }
+        values.insert(i.labelName(), v);
+    }
+    return values;
+}
+
+} // namespace
+
+void TestExplainPrint::fullWidthValuesKeepToTheirCells()
+{
+    const QMap<QString, QString> values = fullWidthValues();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key())); // each column's width was found
+    const Report::Document doc = ExplainReport::build(u"EH"_s, values);
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-full.pdf"_s);
+    for (int n = 0; n < doc.pages.size(); ++n) {
+        const QStringList faults = LayoutCheck::faults(doc.pages.at(n), n + 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        for (const Report::Item &i : doc.pages.at(n).items) {
+            if (i.kind != Report::ItemKind::Label)
+                continue;
+            const Report::TextLayout set = Report::layoutText(i);
+            QVERIFY2(set.font.pointSize >= qMin(Report::kSmallestValuePt, i.font.pointSize) - 1e-9, qPrintable(i.name));
+            if (set.clipped)
+                QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
+        }
+    }
+}
+
+// Values of ordinary length, among them the ones that overprinted captions before: each keeps
+// to its cell whole, without a cut.
+void TestExplainPrint::ordinaryValuesAreNeitherCutNorOverprinted()
+{
+    ExplainFixture f;
+    fill(f);
+    Report::Document doc = printed(f);
+    const QList<std::pair<QString, QString>> typed{
+        {u"q_101"_s, u"경기도 성남시 분당구 판교역로 235 에이치스퀘어 엔동 7층"_s}, // 30 characters
+        {u"q_1401"_s, u"서울특별시 서초구 서초대로 77 한빛빌딩 12층 1203호"_s},
+        {u"q_1501"_s, u"경기도 성남시 분당구 판교역로 235 에이치스퀘어"_s},
+        {u"q_1601"_s, u"서울특별시 마포구 월드컵로 10 한빛빌딩 1층"_s}, // 25 characters
+        {u"q_1701"_s, u"서울특별시 송파구 잠실로 1 롯데월드타워 3층"_s},
+        {u"q_407"_s, u"강남역사거리정류장"_s},
+        {u"q_411"_s, u"신분당선 강남역"_s},
+        {u"q_111"_s, u"남동향"_s},
+        {u"q_112"_s, u"거실 창 기준"_s},
+        {u"q_019"_s, u"임대차계약서 사본"_s},
+        {u"q_603"_s, u"고압 송전탑 300m"_s},
+        {u"q_1405"_s, u"주식회사 한빛건설개발"_s},
+    };
+    for (const auto &[name, text] : typed)
+        QVERIFY(doc.setLabel(name, text));
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-ordinary.pdf"_s);
+    for (int n = 0; n < doc.pages.size(); ++n) {
+        const QStringList faults = LayoutCheck::faults(doc.pages.at(n), n + 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+    for (const auto &[name, text] : typed) {
+        const Report::TextLayout set = Report::layoutText(*doc.labels(name).first());
+        QVERIFY2(!set.clipped, qPrintable(name));
+    }
+}
+
+void TestExplainPrint::fontsOfTheForm_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("pointSize");
+    const QString gothic = Report::Font::sans(1).family;
+    const QString batang = Report::Font::serif(1).family;
+    // Elements without a font of their own take the page default, 맑은 고딕 13 px.
+    QTest::newRow("q_901 unregistered rights") << u"q_901"_s << gothic << 9.75;
+    QTest::newRow("q_1305 VAT box") << u"q_1305"_s << gothic << 9.75;
+    QTest::newRow("q_1402 identity kind") << u"q_1402"_s << gothic << 9.75;
+    // Data texts in 함초롬바탕 13 px, the rights memos 12 px, check marks 맑은 고딕 12 px.
+    QTest::newRow("q_101 location") << u"q_101"_s << batang << 9.75;
+    QTest::newRow("q_201 rights memo") << u"q_201"_s << batang << 9.0;
+    QTest::newRow("q_1031 check mark") << u"q_1031"_s << gothic << 9.0;
+}
+
+void TestExplainPrint::fontsOfTheForm()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, family);
+    QFETCH(double, pointSize);
+    Report::Document doc = ExplainReport::build(u"EH"_s, {});
+    const QList<Report::Item *> items = doc.labels(label);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->font.family, family);
+    QCOMPARE(items.first()->font.pointSize, pointSize);
+}
+
+// Older documents imported the lists' placeholder as 지목 and 구조.
+void TestExplainPrint::placeholdersPrintNothing()
+{
+    const Report::Document doc = ExplainReport::build(
+        u"EH"_s, {{u"q_103"_s, u"선택"_s}, {u"q_110"_s, u"선택"_s}, {u"q_104"_s, u"대"_s}, {u"q_108"_s, u"선택"_s}});
+    QCOMPARE(doc.label(u"q_103"_s), QString());
+    QCOMPARE(doc.label(u"q_110"_s), QString());
+    QCOMPARE(doc.label(u"q_104"_s), u"대"_s);
+    QCOMPARE(doc.label(u"q_108"_s), u"선택"_s); // typed, not chosen from a list
 }
 
 QTEST_MAIN(TestExplainPrint)

@@ -13,11 +13,15 @@ namespace ContractPrint {
 
 QString datePart(const QString &date, int part)
 {
-    static constexpr qsizetype from[] = {0, 5, 8};
-    static constexpr qsizetype length[] = {4, 2, 2};
-    if (part < 0 || part > 2 || date.size() <= from[part])
+    if (part < 0 || part > 2)
         return QString();
-    return date.mid(from[part], length[part]);
+    // What stands between the dashes, so that an unpadded "2028-4-1" reads 2028, 4, 1 and a
+    // date never typed ("--", the joined empty parts) prints its blanks empty.
+    const QString value = date.section(u'-', part, part).trimmed();
+    for (const QChar c : value)
+        if (!c.isDigit())
+            return QString();
+    return value;
 }
 
 int memoLineCount(const QString &memo)
@@ -39,7 +43,7 @@ using Report::Font;
 // The data labels. Each kind numbers its labels top to bottom, so one ordered list per kind
 // gives both the label names and what fills them; the layout asks for a label by its role.
 
-enum class Fill { Text, Words, Grouped, WonSign, Year, Month, Day, Memo };
+enum class Fill { Text, Choice, Words, Grouped, WonSign, Year, Month, Day, Memo };
 
 // What must hold for a label to be printed at all.
 enum class Gate { Always, Loan, SecondPersonA, SecondPersonB, JointBroker };
@@ -63,8 +67,11 @@ public:
         const bool rent = type == ContractType::MonthlyRent;
 
         add(u"location"_s, u"M_MLOC"_s);
-        for (int n = 1; n <= 6; ++n)
-            add(u"property.%1"_s.arg(n), u"M_C%1"_s.arg(n));
+        for (int n = 1; n <= 6; ++n) {
+            // 지목 and 구조 are chosen from lists whose placeholder older rows stored.
+            const bool chosen = n == 1 || n == 4;
+            add(u"property.%1"_s.arg(n), u"M_C%1"_s.arg(n), chosen ? Fill::Choice : Fill::Text);
+        }
         if (!sale) {
             add(u"leased.part"_s, u"M_C7"_s);
             add(u"leased.area"_s, u"M_C8"_s);
@@ -329,6 +336,7 @@ constexpr double kTwoLineBox = 10.5;  // heading boxes holding two lines of text
 constexpr double kArticlePitchMin = 3.45; // 8 pt lines, set solid
 constexpr double kArticlePitchMax = 4.2;
 constexpr double kTermsMinH = 44;
+constexpr double kSmallTermsPt = 8;
 constexpr double kCaptionW = 24;      // caption column of the property and payment grids
 constexpr double kBlockCaptionW = 14; // 매도인, 매수인, 중개업자
 constexpr double kSealW = 12;
@@ -411,17 +419,16 @@ public:
             const double left = x + (n == 0 ? indent : 0);
             const double top = y + n * pitch;
             QString shown = text.mid(line.start, line.length);
-            Report::Item &i = this->text(left, top, x + w - left, pitch, shown.replace(kNoBreak, u' '), font);
-            i.align |= Qt::TextDontClip; // measured to fit; never lose a glyph to rounding
+            this->text(left, top, x + w - left, pitch, shown.replace(kNoBreak, u' '), font);
             for (const Run &run : runs) {
                 if (run.start < line.start || run.start >= line.start + line.length)
                     continue;
                 const double before = Report::textWidthMm(text.mid(line.start, run.start - line.start)
                                                               .replace(kNoBreak, u' '), font);
                 const double blank = Report::textWidthMm(QString(run.blank.spaces, u' '), font);
-                // Taller than the line: a 10 pt field in an 8 pt sentence keeps its whole height;
-                // a hair short of the blank's end, so a date never touches the 년 after it.
-                field(run.blank.role, left + before, top - 1, blank - 0.4, pitch + 2, run.blank.align);
+                // The blank is the field's cell, a hair short of its end so a date never touches
+                // the 년 after it; a 10 pt field in an 8 pt sentence is set to the line's height.
+                field(run.blank.role, left + before, top, blank - 0.4, pitch, run.blank.align);
             }
         }
         return int(lines.size());
@@ -539,7 +546,7 @@ double articlesBox(Sheet &s, double y, double room, const Form &form)
         int lines = 0;
         double top = y + kPad - 0.5;
         for (const Article &a : form.articles) {
-            sheet.text(kPad, top, width, pitch, a.heading, kArticleHeading).align |= Qt::TextDontClip;
+            sheet.text(kPad, top, width, pitch, a.heading, kArticleHeading);
             const double indent = Report::textWidthMm(a.heading, kArticleHeading) + gap;
             const int n = sheet.flow(kPad, top, width, pitch, a.body, kArticle, a.blanks, indent);
             top += n * pitch + paragraphGap;
@@ -667,6 +674,8 @@ QString valueOf(const QVariantMap &row, const Field &f)
     switch (f.fill) {
     case Fill::Text:
         return v.toString();
+    case Fill::Choice:
+        return v.toString().trimmed() == u"선택"_s ? QString() : v.toString();
     case Fill::Words:
         return AmountToHangul(1, v.toDouble());
     case Fill::Grouped:
@@ -715,6 +724,73 @@ void fillIdentityCaptions(Report::Document &doc, const QVariantMap &row)
             i->text = shown;
             i->font.pointSize = 8;
         }
+    }
+}
+
+// Special terms longer than their box are never cut: set in the small size first, what still
+// does not fit goes on over further pages headed "특약사항 계속", each naming the contract it
+// belongs to, and the box says where the terms go on. The labels of the further pages are
+// named after the box's label: m_32_2, m_32_3, …
+void continueTerms(Report::Document &doc, const QString &name, const QVariantMap &row, const QString &title)
+{
+    Report::Item &box = *doc.labels(name).first();
+    if (box.text.isEmpty())
+        return;
+    const double width = box.mm.width();
+    const auto room = [](const Report::Font &font, double height) {
+        return int(height / Report::lineHeightMm(font) + 1e-6);
+    };
+    QStringList lines = Report::wrapText(box.text, box.font, width);
+    if (lines.size() > room(box.font, box.mm.height()) && box.font.pointSize > kSmallTermsPt) {
+        box.font.pointSize = kSmallTermsPt;
+        lines = Report::wrapText(box.text, box.font, width);
+    }
+    const Report::Font font = box.font;
+    const double pitch = Report::lineHeightMm(font);
+    const int first = room(font, box.mm.height());
+    if (lines.size() <= first)
+        return;
+
+    // The box keeps what fits above one line for the note.
+    const QString note = u"(특약사항 다음 쪽에 계속)"_s;
+    const Font noteFont = Font::serif(8, true);
+    const QRectF boxMm = box.mm;
+    box.text = lines.mid(0, first - 1).join(u'\n');
+    box.mm.setHeight((first - 1) * pitch);
+    doc.pages.first().text(QRectF(boxMm.left(), boxMm.top() + (first - 1) * pitch, width, pitch), note, noteFont,
+                           Qt::AlignRight | Qt::AlignVCenter);
+    lines = lines.mid(first - 1);
+
+    // Further pages: heading and the contract's particulars above a box as wide as the first.
+    const double left = kGridX;
+    const double headTop = kMarginTop + 0.5;
+    const double boxTop = headTop + 18;
+    const double boxH = kGridY + kGridH - boxTop;
+    const double textTop = boxTop + kPad;
+    const int perPage = room(font, boxH - 2 * kPad) - 1; // one line for the note
+    const int pages = int((lines.size() + perPage - 1) / perPage);
+    const QString signedOn = text(row, u"M_C49"_s);
+    const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
+        title.trimmed(), text(row, u"M_WKNO"_s), text(row, u"M_WKDT"_s), ContractPrint::datePart(signedOn, 0),
+        ContractPrint::datePart(signedOn, 1), ContractPrint::datePart(signedOn, 2));
+    const Font small = Font::serif(9);
+    for (int n = 0; n < pages; ++n) {
+        Report::Page &page = doc.addPage();
+        page.text(QRectF(left, headTop, kGridW, 7), u"특약사항 계속"_s, Font::serif(14, true)).fit = true;
+        page.text(QRectF(left, headTop, kGridW, 7), u"(%1 / %2쪽)"_s.arg(n + 2).arg(pages + 1), small,
+                  Qt::AlignRight | Qt::AlignVCenter);
+        const QString more = u"%1_%2"_s.arg(name).arg(n + 2);
+        page.label(more + u".contract"_s, QRectF(left, headTop + 7, kGridW, 4.5), small).text = particulars;
+        page.label(more + u".location"_s, QRectF(left, headTop + 11.5, kGridW, 6), small).text =
+            u"소재지 "_s + text(row, u"M_MLOC"_s);
+        page.frame(QRectF(kGridX, boxTop, kGridW, boxH), kRule);
+        Report::Item &terms = page.label(more, QRectF(left + kPad, textTop, width, perPage * pitch), font,
+                                         Qt::AlignLeft | Qt::AlignTop);
+        terms.wrap = true;
+        terms.text = lines.mid(n * perPage, perPage).join(u'\n');
+        if (n + 1 < pages)
+            page.text(QRectF(left + kPad, textTop + perPage * pitch, width, pitch), note, noteFont,
+                      Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -779,6 +855,7 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
     const bool small = ContractPrint::memoLineCount(text(row, u"M_C45"_s)) >= ContractPrint::kSmallMemoFromLines;
     for (Report::Item *i : doc.labels(fields.name(u"terms"_s)))
         i->font.pointSize = small ? 8 : 10;
+    continueTerms(doc, fields.name(u"terms"_s), row, title);
     return doc;
 }
 

@@ -15,8 +15,9 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
 
 namespace ContractPrint {
 
-// Year, month or day (part 0, 1, 2) of a stored "yyyy-mm-dd" text: its characters 1–4, 6–7 or
-// 9–10, as far as the text reaches (a short or empty text gives short or empty parts).
+// Year, month or day (part 0, 1, 2) of a stored "yyyy-mm-dd" text: what stands between its
+// dashes ("2026-03-05" gives 2026, 03, 05; "2028-4-1" gives 2028, 4, 1). A missing part, or one
+// that is not all digits (the "--" of a date never typed), is empty.
 QString datePart(const QString &date, int part);
 
 // Lines of a special-terms memo (CR LF, LF or CR breaks); 0 for an empty memo.

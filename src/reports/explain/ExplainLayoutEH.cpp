@@ -19,6 +19,7 @@ const Font kData = Font::serif(9.75);        // data texts (13 px)
 const Font kRights = Font::serif(9);         // the rights memos (12 px)
 const Font kHeading = Font::sans(9.75, true);
 const Font kTight = Font::sans(7.5);         // two-line captions of a single row
+const Font kPageDefault = Font::sans(9.75);  // what elements without a font of their own take (13 px)
 
 constexpr double W = FormSheet::kWidth;
 constexpr double C1 = 31.8; // section captions
@@ -43,6 +44,15 @@ void cell(FormSheet &s, double x, double y, double w, double h, const QString &n
     s.frame(x, y, w, h);
     if (!name.isEmpty())
         s.value(name, x + 1.2, y, w - 2.4, h, font);
+}
+
+// A value cell ending in a unit ("%"): the value keeps clear of it.
+void cellWithUnit(FormSheet &s, double x, double y, double w, double h, const QString &name, const QString &unit)
+{
+    constexpr double unitW = 6;
+    s.frame(x, y, w, h);
+    s.value(name, x + 1.2, y, w - 2.4 - unitW - 0.5, h, kData);
+    s.text(x + w - unitW - 2, y, unitW, h, unit, kCaption, kRight);
 }
 
 // A travel row of section ④: place, 도보 or 차량, minutes.
@@ -130,10 +140,12 @@ void page1(FormSheet &s)
         cell(s, val2, y + 5 * r, W - val2, r, u"q_109"_s);
         s.caption(block, y + 6 * r, cap - block, r, u"구   조"_s, kCaption);
         cell(s, cap, y + 6 * r, inner - cap, r, u"q_110"_s);
-        s.caption(inner, y + 6 * r, val2 - inner, r, u"방  향"_s, kCaption);
-        s.frame(val2, y + 6 * r, W - val2, r);
-        s.value(u"q_111"_s, val2 + 1.2, y + 6 * r, 8, r, kData);
-        s.blanks(val2 + 9.5, y + 6 * r, W - val2 - 10, r, u"기준 (§                  )"_s, {u"q_112"_s}, kCaption);
+        // The direction takes the room of the narrow 용도 column, so that it and its 기준 each
+        // have a cell of their own.
+        s.caption(inner, y + 6 * r, sub - inner, r, u"방  향"_s, kCaption);
+        s.frame(sub, y + 6 * r, W - sub, r);
+        s.value(u"q_111"_s, sub + 1.2, y + 6 * r, 17, r, kData);
+        s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, u"기준 (§                  )"_s, {u"q_112"_s}, kCaption);
         s.caption(block, y + 7 * r, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
         s.frame(cap, y + 7 * r, inner - cap, r);
         s.blanks(cap + 2, y + 7 * r, inner - cap - 4, r, u"[  ] 위반  [  ] 적법"_s, {u"q_113"_s, u"q_114"_s}, kCaption);
@@ -179,10 +191,8 @@ void page1(FormSheet &s)
         }
         s.caption(coverage, y, ratio - coverage, r, u"건폐율 상한"_s, kCaption);
         s.caption(ratio, y, W - ratio, r, u"용적률 상한"_s, kCaption);
-        cell(s, coverage, y + r, ratio - coverage, 2 * r, u"q_304"_s);
-        s.text(ratio - 8, y + r, 6, 2 * r, u"%"_s, kCaption, kRight);
-        cell(s, ratio, y + r, W - ratio, 2 * r, u"q_305"_s);
-        s.text(W - 8, y + r, 6, 2 * r, u"%"_s, kCaption, kRight);
+        cellWithUnit(s, coverage, y + r, ratio - coverage, 2 * r, u"q_304"_s, u"%"_s);
+        cellWithUnit(s, ratio, y + r, W - ratio, 2 * r, u"q_305"_s, u"%"_s);
 
         const double zone = 100;
         const double zoneValue = 120;
@@ -314,8 +324,7 @@ void page2(FormSheet &s)
         const double x = taxX[n];
         const double end = n == 2 ? W : taxX[n + 1];
         s.caption(x, 29, 22, 11, taxes[n], kCaption);
-        cell(s, x + 22, 29, end - x - 22, 11, u"q_80%1"_s.arg(n + 1));
-        s.text(end - 8, 29, 6, 11, u"%"_s, kCaption, kRight);
+        cellWithUnit(s, x + 22, 29, end - x - 22, 11, u"q_80%1"_s.arg(n + 1), u"%"_s);
     }
 
     band(s, 40, 7, u"Ⅱ. 중개업자 세부 확인사항"_s);
@@ -323,7 +332,7 @@ void page2(FormSheet &s)
     // ⑨ unregistered rights
     s.caption(0, 47, C1, 13, u"⑨실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s, kSmall);
     s.frame(C1, 47, W - C1, 13);
-    s.memo(u"q_901"_s, C1 + 7.25, 47.7, 153.2, 11.6, kData);
+    s.memo(u"q_901"_s, C1 + 7.25, 47.7, 153.2, 11.6, kPageDefault);
 
     // ⑩ facilities
     {
@@ -450,12 +459,12 @@ void page2(FormSheet &s)
         // The date parts stand right-aligned in the blanks before 년, 월 and 일.
         const double dateX = 140;
         s.text(dateX, y + 10.5, 50, 5, u"년        월        일"_s, kCaption).fit = false;
-        const double year = dateX;
-        const double month = dateX + Report::textWidthMm(u"년        "_s, kCaption);
-        const double day = dateX + Report::textWidthMm(u"년        월        "_s, kCaption);
-        s.value(u"q_yy"_s, year - 13, y + 10.5, 12.5, 5, kData, kRight);
-        s.value(u"q_mm"_s, month - 8, y + 10.5, 7.5, 5, kData, kRight);
-        s.value(u"q_dd"_s, day - 8, y + 10.5, 7.5, 5, kData, kRight);
+        // Each part's cell is the blank between the captions.
+        const auto at = [&](const QString &before) { return dateX + Report::textWidthMm(before, kCaption); };
+        s.value(u"q_yy"_s, dateX - 13, y + 10.5, 12.5, 5, kData, kRight);
+        s.value(u"q_mm"_s, at(u"년"_s) + 0.3, y + 10.5, at(u"년        "_s) - at(u"년"_s) - 0.6, 5, kData, kRight);
+        s.value(u"q_dd"_s, at(u"년        월"_s) + 0.3, y + 10.5,
+                at(u"년        월        "_s) - at(u"년        월"_s) - 0.6, 5, kData, kRight);
     }
 
     // Seller and buyer
@@ -492,9 +501,15 @@ void page2(FormSheet &s)
             const int first = side == 0 ? 1601 : 1701;
             for (int n = 0; n < 5; ++n) {
                 s.caption(x, y + n * r, 24, r, rows[n], kCaption);
-                cell(s, x + 24, y + n * r, half - 24, r, u"q_%1"_s.arg(first + n));
-                if (n == 2)
+                const QString name = u"q_%1"_s.arg(first + n);
+                if (n == 2) {
+                    // The name keeps clear of the place to sign.
+                    s.frame(x + 24, y + n * r, half - 24, r);
+                    s.value(name, x + 24 + 1.2, y + n * r, half - 24 - 2.4 - 21, r, kData);
                     s.text(x + half - 21, y + n * r, 20, r, u"서명 및 날인"_s, kSmall, kRight);
+                } else {
+                    cell(s, x + 24, y + n * r, half - 24, r, name);
+                }
             }
         }
     }
@@ -512,6 +527,10 @@ Report::Document residentialLayout()
     page1(first);
     FormSheet second(doc.addPage());
     page2(second);
+    // The tick of the VAT box has no font of its own on the form: the page default, not the
+    // check marks' size.
+    for (Report::Item *tick : doc.labels(u"q_1305"_s))
+        tick->font = kPageDefault;
     return doc;
 }
 

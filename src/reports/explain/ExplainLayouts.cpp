@@ -13,11 +13,6 @@ namespace {
 constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr double kMarkWidth = 4;
 
-double lineHeightMm(const Report::Font &font)
-{
-    return font.pointSize * 25.4 / 72 * 1.2;
-}
-
 } // namespace
 
 Report::Document layoutOf(const QString &kind)
@@ -45,7 +40,7 @@ Report::Item &FormSheet::text(double x, double y, double w, double h, const QStr
 void FormSheet::lines(double x, double y, double w, double h, const QString &text, const Report::Font &font, int align)
 {
     const QStringList parts = text.split(u'\n');
-    const double pitch = qMin(lineHeightMm(font), h / parts.size());
+    const double pitch = qMin(Report::lineHeightMm(font), h / parts.size());
     double top = y + (h - pitch * parts.size()) / 2;
     for (const QString &part : parts) {
         this->text(x + 0.5, top, w - 1, pitch, part, font, align);
@@ -67,8 +62,27 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
     printed.remove(u'§');
     Report::Font f = font;
     const double wide = Report::textWidthMm(printed, f);
-    if (wide > w)
+    if (wide > w) {
         f.pointSize = font.pointSize * w / wide * 0.98;
+    } else if (templ.contains(u'§')) {
+        // Room left in the cell widens the longest blank (the place, the reason, the kind), so
+        // that values of ordinary length fit it whole.
+        static const QRegularExpression blank(u"§ *"_s);
+        QRegularExpressionMatch longest;
+        for (auto m = blank.globalMatch(templ); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            if (!longest.hasMatch() || match.capturedLength() > longest.capturedLength())
+                longest = match;
+        }
+        const int extra = int((w - wide) / Report::textWidthMm(u" "_s, f)) - 1;
+        const bool short_ = longest.capturedLength() < 10; // a figure's blank: "(§     m ×"
+        if (extra > 0 && !short_) {
+            QString widened = templ;
+            widened.insert(longest.capturedEnd(), QString(extra, u' '));
+            blanks(x, y, w, h, widened, names, font, rightMm);
+            return;
+        }
+    }
     text(x, y, w, h, printed, f, kLeftMiddle).fit = false;
 
     qsizetype n = 0;
@@ -81,15 +95,21 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
         const QString before = printed.left(match.capturedStart() - removed);
         const double left = x + Report::textWidthMm(before, f);
         if (match.captured() == u"§") {
-            value(names.at(n), left + 0.5, y, qMax(4.0, rightMm - left - 0.5), h, Report::Font::serif(f.pointSize));
+            // The value's cell is the printed blank: the run of spaces up to the closing text.
+            const qsizetype from = match.capturedStart() - removed;
+            qsizetype to = from;
+            while (to < printed.size() && printed.at(to) == u' ')
+                ++to;
+            const double blankW = Report::textWidthMm(printed.mid(from, to - from), f);
+            const double right = to >= printed.size() ? qMax(left + blankW, rightMm) : left + blankW;
+            value(names.at(n), left + 0.3, y, right - left - 0.6, h, Report::Font::serif(f.pointSize));
             ++removed;
         } else {
             // Centred between the brackets: a full-width bracket draws its stroke off the middle of
             // its advance, so its left edge is no guide.
             const double middle = left + Report::textWidthMm(match.captured(), f) / 2;
-            Report::Item &mark = m_page.label(names.at(n), at(middle - kMarkWidth / 2, y, kMarkWidth, h),
-                                              Report::Font::sans(9), Qt::AlignCenter);
-            mark.align |= Qt::TextDontClip;
+            m_page.label(names.at(n), at(middle - kMarkWidth / 2, y, kMarkWidth, h), Report::Font::sans(9),
+                         Qt::AlignCenter);
         }
         ++n;
     }
@@ -99,9 +119,7 @@ void FormSheet::blanks(double x, double y, double w, double h, const QString &te
 Report::Item &FormSheet::value(const QString &name, double x, double y, double w, double h, const Report::Font &font,
                                int align)
 {
-    Report::Item &i = m_page.label(name, at(x, y, w, h), font, align);
-    i.align |= Qt::TextDontClip;
-    return i;
+    return m_page.label(name, at(x, y, w, h), font, align);
 }
 
 Report::Item &FormSheet::memo(const QString &name, double x, double y, double w, double h, const Report::Font &font)

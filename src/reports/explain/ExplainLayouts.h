@@ -31,11 +31,12 @@ public:
     void lines(double x, double y, double w, double h, const QString &text, const Report::Font &font,
                int align = 0x0004 | 0x0080);
     // A fixed text with data labels in its blanks: each "[  ]" (or "［  ］") takes the next name
-    // as a check mark inside the brackets, each "§" (not printed) the next name as a text that
-    // starts there and grows to `rightMm`. The text is set smaller when it is wider than w.
+    // as a check mark inside the brackets, each "§" (not printed) the next name as a value whose
+    // cell is the run of blanks after it (to `rightMm` when the text ends there). The text is
+    // set smaller when it is wider than w; room left over widens its longest blank.
     void blanks(double x, double y, double w, double h, const QString &text, const QStringList &names,
                 const Report::Font &font, double rightMm = kWidth);
-    // A one-line data label starting at x; a long text runs on to the right, never cut.
+    // A data label in the cell (x, y, w, h); a long value is set smaller, then wrapped in it.
     Report::Item &value(const QString &name, double x, double y, double w, double h, const Report::Font &font,
                         int align = 0x0001 | 0x0080);
     // A multi-line data label wrapped in its box.

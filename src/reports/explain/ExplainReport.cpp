@@ -10,18 +10,10 @@ namespace ExplainReport {
 
 namespace {
 
-// A memo that has more lines than its box holds is set smaller until it fits.
-void fitMemo(Report::Item &memo)
+// Values of the lists 지목 and 구조 imported from older contracts hold the lists' placeholder.
+bool isPlaceholder(const QString &label, const QString &value)
 {
-    const double base = memo.font.pointSize;
-    for (double size = base; size >= 5; size -= 0.5) {
-        memo.font.pointSize = size;
-        qsizetype lines = 0;
-        for (const QString &paragraph : memo.text.split(u'\n'))
-            lines += Report::breakLines(paragraph, memo.font, memo.mm.width()).size();
-        if (lines * size * 25.4 / 72 * 1.3 <= memo.mm.height())
-            return;
-    }
+    return (label == u"q_103" || label == u"q_110") && value.trimmed() == u"선택";
 }
 
 } // namespace
@@ -32,11 +24,9 @@ Report::Document build(const QString &kind, const QMap<QString, QString> &values
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const QList<Report::Item *> labels = doc.labels(it.key());
         Q_ASSERT_X(!labels.isEmpty(), "ExplainReport::build", qPrintable(it.key()));
-        for (Report::Item *label : labels) {
-            label->text = Report::withWonSign(it.value());
-            if (label->wrap)
-                fitMemo(*label);
-        }
+        // Every value is set to its box by the renderer's rule (smaller, then wrapped, then cut).
+        for (Report::Item *label : labels)
+            label->text = isPlaceholder(it.key(), it.value()) ? QString() : Report::withWonSign(it.value());
     }
     return doc;
 }
