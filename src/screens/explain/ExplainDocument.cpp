@@ -35,6 +35,8 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace ExplainForm;
 
@@ -224,6 +226,8 @@ int wrappedLines(const QPlainTextEdit *memo, int pointSize, bool narrowest)
     if (narrowest && !memo->verticalScrollBar()->isVisible())
         width -= memo->verticalScrollBar()->sizeHint().width();
     width -= 2 * memo->document()->documentMargin();
+    if (width <= 0) // not laid out yet: only the line breaks count until it is
+        width = std::numeric_limits<int>::max();
     const QTextOption option = memo->document()->defaultTextOption();
     int lines = 0;
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
@@ -231,7 +235,7 @@ int wrappedLines(const QPlainTextEdit *memo, int pointSize, bool narrowest)
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(qMax<qreal>(width, 1));
+            line.setLineWidth(width);
             ++lines;
         }
         layout.endLayout();
