@@ -85,12 +85,8 @@ QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate
 
 QVariant dateValue(const QString &joined)
 {
+    // All three parts empty ("--") is no date either: the document states when it was received.
     const QStringList parts = joined.split(u'-');
-    bool allEmpty = true;
-    for (const QString &p : parts)
-        allEmpty = allEmpty && p.trimmed().isEmpty();
-    if (allEmpty)
-        return QVariant();
     if (parts.size() != 3)
         return QDate();
     int numbers[3] = {0, 0, 0};

@@ -28,8 +28,8 @@ const TableStatements &statements();
 // empty when none is stored. *ok is false when the statement failed.
 QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok = nullptr);
 
-// The confirmation date as the three fields give it ("yyyy-m-d" parts joined by "-"): a null
-// variant when all parts are empty, the date when they form one, an invalid QDate otherwise.
+// The confirmation date as the three fields give it ("yyyy-m-d" parts joined by "-"): the date
+// when they form one, an invalid QDate otherwise (all parts empty included).
 QVariant dateValue(const QString &joined);
 
 // Insert-or-update of one document. `values` names the columns a kind writes; every other

@@ -22,6 +22,10 @@ struct SaveMessages
     static const SaveMessages &codeList();
 };
 
+// Shown when a stored row cannot be read (as opposed to not being there): the screen then
+// neither shows nor writes anything.
+inline const QString kReadFailedMessage = QStringLiteral("  자료를 읽지 못했습니다. !!!  ");
+
 struct DeleteMessages
 {
     QString confirmTail; // last line of the confirmation question

@@ -1,6 +1,7 @@
 #include "Sql.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace Sql {
@@ -59,10 +60,14 @@ QVariantMap readOne(QSqlDatabase db, const QString &statement, const QVariantMap
     QVariantMap row;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const bool ran = prepareAndBind(q, statement, params) && q.exec();
+    bool ran = prepareAndBind(q, statement, params) && q.exec();
+    const bool found = ran && q.next();
+    // A row the server cannot deliver (a fetch error) is a failed read, not a missing row.
+    if (ran && !found && q.lastError().type() != QSqlError::NoError)
+        ran = false;
     if (ok)
         *ok = ran;
-    if (ran && q.next()) {
+    if (found) {
         const QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)
             row.insert(r.fieldName(i).toUpper(), q.value(i));

@@ -22,7 +22,7 @@ bool prepareAndBind(QSqlQuery &query, const QString &statement, const QVariantMa
 
 // Runs a select with `params` (bound as by prepareAndBind) and returns its first row as column ->
 // value, the column names upper-cased; empty when there is no row. `ok` tells whether the
-// statement ran, so a failure can be told from a missing row.
+// statement ran and its row could be fetched, so a failure can be told from a missing row.
 QVariantMap readOne(QSqlDatabase db, const QString &statement, const QVariantMap &params, bool *ok = nullptr);
 
 // Upper-cases the keys of a value map, so lookups by parameter name ignore case.

@@ -238,7 +238,8 @@ void TestCommission::userRecalculation()
     QCOMPARE(Commission::storedWon(state.tax), u"\\0"_s);
     QCOMPARE(Commission::storedWon(state.total), u"\\250,000"_s);
 
-    // Passing through the rate field drops the cap.
+    // A rate taken from the field applies without the cap (the screen hands over only a rate the
+    // user changed, so passing through the field keeps a capped commission).
     QVERIFY(Commission::rateLeft(state, state.rate, u"0"_s));
     QCOMPARE(Commission::storedWon(state.commission), u"\\270,000"_s);
     QCOMPARE(state.total, 270e3);

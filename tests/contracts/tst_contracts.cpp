@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 
 #include "screens/contracts/ContractHooks.h"
+#include "screens/contracts/ContractPrinting.h"
 #include "screens/contracts/ContractScreens.h"
 #include "screens/contracts/DatePickerField.h"
 #include "screens/contracts/TFJSImdae.h"
@@ -113,6 +114,7 @@ private slots:
     void monthlyRentRules();
     void listingMarkedInSameTransaction();
     void missingContractCloses();
+    void unreadableContractClosesAndPrintsNothing();
     void explanationButtonFollowsTheKind();
 };
 
@@ -417,6 +419,38 @@ void TestContracts::missingContractCloses()
     Fixture empty(2, QStringLiteral("아파트"), QStringLiteral("77"), QStringLiteral("2026-01-01"));
     QVERIFY(empty.t.messages.shown.isEmpty());
     QVERIFY(empty.text(QStringLiteral("SEQ")).isEmpty());
+}
+
+void TestContracts::unreadableContractClosesAndPrintsNothing()
+{
+    const QString readFailed = QStringLiteral("  자료를 읽지 못했습니다. !!!  ");
+    Fixture f(2);
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+        "insert into t_mcontract (m_wkno, m_wkdt, m_grgb, m_mloc) values (5, '2026-01-01', '전세', '서울 마포구')")));
+    // The server cannot deliver the row (as with a damaged row or a lost connection).
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("alter table t_mcontract add x_unreadable computed by (1 / 0)")));
+
+    // Opened from the browser: an error, not "no such contract", and the screen closes before
+    // anything could be saved over the stored row.
+    f.t.global.gContractKind = QStringLiteral("JJ");
+    f.t.global.gSelWorkNo = QStringLiteral("5");
+    f.t.global.gSelWorkDate = QStringLiteral("2026-01-01");
+    QPointer<ContractScreen> stored = new TFJSImdae(f.t.ctx, &f.window);
+    stored->embedIn(&f.window);
+    QCOMPARE(f.t.messages.lastText(), readFailed);
+    QCOMPARE(f.t.messages.shown.last().kind, MessageKind::Error);
+    QTRY_VERIFY(stored.isNull());
+
+    printContract(f.t.ctx, ContractType::Jeonse, QStringLiteral("5"), QStringLiteral("2026-01-01"), QString(), false,
+                  QStringLiteral("1"), &f.window);
+    QCOMPARE(f.t.messages.lastText(), readFailed);
+    QVERIFY(f.t.printOutput.jobs.isEmpty());
+
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("alter table t_mcontract drop x_unreadable")));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("select m_mloc from t_mcontract where m_wkno = 5")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("서울 마포구"));
 }
 
 void TestContracts::explanationButtonFollowsTheKind()

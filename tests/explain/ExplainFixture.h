@@ -161,13 +161,15 @@ struct ExplainFixture
         QVERIFY(field->hasFocus());
     }
 
-    // Types into a field and leaves it with Tab.
+    // Types into a field and leaves it with Tab; clearFirst empties it with keys first.
     void type(const QString &number, const QString &keys, bool clearFirst = true)
     {
         QWidget *field = doc->control(number);
         focus(field);
-        if (auto *e = qobject_cast<QLineEdit *>(field); e && clearFirst)
-            e->clear();
+        if (clearFirst) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
         QTest::keyClicks(field, keys);
         QTest::keyClick(field, Qt::Key_Tab);
         QTest::qWait(1);

@@ -31,9 +31,14 @@ private slots:
     void nullRadioGroupsShowTheirDefaults();
     void coBrokerageUncheckedStoresNull();
     void taxOnStoredCommission();
-    void amountFieldsOnEntryAndExit();
+    void amountFieldsTakeTypedValues();
+    void passingThroughChangesNothing_data();
+    void passingThroughChangesNothing();
+    void placeholderImportsNothing();
+    void unreadableRowShowsErrorAndWritesNothing_data();
+    void unreadableRowShowsErrorAndWritesNothing();
     void elevatorCoupling();
-    void memoFontShrinks();
+    void memoFontFollowsShownLines();
     void enterInMemoMovesOn();
     void printPipeline();
     void openerFromContractScreen();
@@ -295,7 +300,7 @@ void TestExplain::confirmationDate_data()
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QDate>("stored");
     QTest::newRow("typed short") << QStringList{u"2026"_s, u"3"_s, u"9"_s} << true << QDate(2026, 3, 9);
-    QTest::newRow("all empty") << QStringList{u""_s, u""_s, u""_s} << true << QDate();
+    QTest::newRow("all empty") << QStringList{u""_s, u""_s, u""_s} << false << QDate();
     QTest::newRow("month 13") << QStringList{u"2026"_s, u"13"_s, u"01"_s} << false << QDate();
     QTest::newRow("february 30") << QStringList{u"2026"_s, u"02"_s, u"30"_s} << false << QDate();
     QTest::newRow("day missing") << QStringList{u"2026"_s, u"02"_s, u""_s} << false << QDate();
@@ -402,48 +407,192 @@ void TestExplain::taxOnStoredCommission()
     QCOMPARE(f.text(u"1304"_s), u"₩350,000"_s);
 }
 
-void TestExplain::amountFieldsOnEntryAndExit()
+void TestExplain::amountFieldsTakeTypedValues()
 {
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(13, u"아파트"_s, u"매매"_s, 45000000)));
     f.open(13);
 
-    // Official prices: "0" on entering, the won amount on leaving; letters never get in.
-    f.c<QLineEdit>(u"702"_s)->setText(u"₩9,999"_s);
-    ExplainFixture::focus(f.doc->control(u"702"_s));
-    QCOMPARE(f.text(u"702"_s), u"0"_s);
-    f.type(u"702"_s, u"15a00-000"_s, false);
+    // Official prices: letters never get in, the won amount on leaving; an emptied field states
+    // no price.
+    f.type(u"702"_s, u"15a00-000"_s);
     QCOMPARE(f.text(u"702"_s), u"₩1,500,000"_s);
-    f.type(u"703"_s, QString(), true);
-    QCOMPARE(f.text(u"703"_s), QString()); // an emptied field states no price
+    f.type(u"703"_s, u"2000"_s);
+    QCOMPARE(f.text(u"703"_s), u"₩2,000"_s);
+    f.type(u"703"_s, QString());
+    QCOMPARE(f.text(u"703"_s), QString());
 
-    // Passing through the rate replaces the capped commission by the plain product.
+    // A new rate gives the plain product; the expenses are the expenses field's text as it stands.
     QCOMPARE(f.text(u"1301"_s), u"₩250,000"_s);
-    ExplainFixture::focus(f.doc->control(u"1307"_s));
-    QTest::keyClick(f.doc->control(u"1307"_s), Qt::Key_Tab);
-    QCOMPARE(f.text(u"1301"_s), u"₩270,000"_s);
-    // A rate that is no number leaves everything as it was.
-    f.type(u"1307"_s, u"."_s);
-    QCOMPARE(f.text(u"1307"_s), u"0.6"_s);
-    QCOMPARE(f.text(u"1301"_s), u"₩270,000"_s);
     f.type(u"1307"_s, u"0.5x"_s);
     QCOMPARE(f.text(u"1307"_s), u"0.5"_s);
     QCOMPARE(f.text(u"1301"_s), u"₩225,000"_s);
+    QCOMPARE(f.text(u"1303"_s), u"0"_s);
+    QCOMPARE(f.text(u"1304"_s), u"₩225,000"_s);
+    // A rate that is no number goes back to the rate last taken.
+    f.type(u"1307"_s, u"."_s);
+    QCOMPARE(f.text(u"1307"_s), u"0.5"_s);
+    QCOMPARE(f.text(u"1301"_s), u"₩225,000"_s);
+    f.save();
+    QCOMPARE(f.row(13).value(u"E_E1303"_s).toString(), u"0"_s);
 
     // Expenses: digits only, then the total follows; an emptied field is no expense.
     f.type(u"1308"_s, u"1200000"_s);
     QCOMPARE(f.text(u"1308"_s), u"₩1,200,000"_s);
     QCOMPARE(f.text(u"1303"_s), u"₩1,200,000"_s);
     QCOMPARE(f.text(u"1304"_s), u"₩1,425,000"_s);
+    f.type(u"1307"_s, u"0.4"_s);
+    QCOMPARE(f.text(u"1301"_s), u"₩180,000"_s);
+    QCOMPARE(f.text(u"1303"_s), u"₩1,200,000"_s);
+    QCOMPARE(f.text(u"1304"_s), u"₩1,380,000"_s);
     f.type(u"1308"_s, QString());
     QCOMPARE(f.text(u"1308"_s), u"₩0"_s);
-    QCOMPARE(f.text(u"1304"_s), u"₩225,000"_s);
+    QCOMPARE(f.text(u"1304"_s), u"₩180,000"_s);
 
     // Tax rates take digits and the decimal point.
     f.type(u"801"_s, u"1.1%"_s);
     QCOMPARE(f.text(u"801"_s), u"1.1"_s);
     // The numeric amounts of the top strip follow.
-    QCOMPARE(f.doc->findChild<QLineEdit *>(u"ce_1301"_s)->text(), u"225,000"_s);
+    QCOMPARE(f.doc->findChild<QLineEdit *>(u"ce_1301"_s)->text(), u"180,000"_s);
+}
+
+void TestExplain::passingThroughChangesNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("rate, Enter, new document") << u"1307"_s << int(Qt::Key_Return) << false;
+    QTest::newRow("rate, Enter, stored document") << u"1307"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("rate, Tab, stored document") << u"1307"_s << int(Qt::Key_Tab) << true;
+    QTest::newRow("land price, Enter, new document") << u"702"_s << int(Qt::Key_Return) << false;
+    QTest::newRow("land price, Enter, stored document") << u"702"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("building price, Tab, stored document") << u"703"_s << int(Qt::Key_Tab) << true;
+    QTest::newRow("expenses, Enter, new document") << u"1308"_s << int(Qt::Key_Return) << false;
+    QTest::newRow("expenses, Enter, stored document") << u"1308"_s << int(Qt::Key_Return) << true;
+}
+
+void TestExplain::passingThroughChangesNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(bool, stored);
+    // A capped commission: 0.6 % of 45,000,000 would be 270,000, the cap is 250,000.
+    ExplainFixture f;
+    QVERIFY(f.insertContract(ExplainFixture::contract(20, u"아파트"_s, u"매매"_s, 45000000)));
+    f.open(20);
+    QVariantMap before;
+    if (stored) {
+        f.type(u"702"_s, u"1500000"_s);
+        f.type(u"703"_s, u"300000000"_s);
+        f.save();
+        QVERIFY(!f.open(20)->wasImported());
+        before = f.row(20);
+        QCOMPARE(before.value(u"E_E0702"_s).toString(), u"\\1,500,000"_s);
+    }
+    const QStringList shown{u"702"_s, u"703"_s, u"1301"_s, u"1302"_s, u"1303"_s, u"1304"_s, u"1307"_s, u"1308"_s};
+    QStringList texts;
+    for (const QString &n : shown)
+        texts << f.text(n);
+    QCOMPARE(f.text(u"1301"_s), u"₩250,000"_s);
+
+    QWidget *control = f.doc->control(field);
+    ExplainFixture::focus(control);
+    QTest::keyClick(control, Qt::Key(key));
+    QTRY_VERIFY(!control->hasFocus());
+
+    QStringList after;
+    for (const QString &n : shown)
+        after << f.text(n);
+    QCOMPARE(after, texts);
+    QCOMPARE(f.doc->commission().commission, 250000.0);
+    f.save();
+    if (stored)
+        QCOMPARE(f.row(20), before);
+    else
+        QCOMPARE(f.row(20).value(u"E_E1301"_s).toString(), u"\\250,000"_s);
+}
+
+void TestExplain::placeholderImportsNothing()
+{
+    // Older contracts hold the drop-downs' placeholder where no land category or structure was chosen.
+    ExplainFixture f;
+    QVariantMap c = ExplainFixture::contract(23, u"아파트"_s, u"매매"_s, 100000000);
+    c.insert(u"M_C1"_s, u"선택"_s);
+    c.insert(u"M_C4"_s, u"선택"_s);
+    QVERIFY(f.insertContract(c));
+    f.open(23);
+    QCOMPARE(f.text(u"103"_s), QString());
+    QCOMPARE(f.text(u"110"_s), QString());
+    QCOMPARE(f.text(u"108"_s), u"공동주택"_s);
+    f.save();
+    QVERIFY(f.row(23).value(u"E_E0103"_s).isNull());
+    QVERIFY(f.row(23).value(u"E_E0110"_s).isNull());
+    QCOMPARE(f.doc->printValues().value(u"q_103"_s), QString());
+}
+
+void TestExplain::unreadableRowShowsErrorAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored document") << u"t_explain"_s << true;
+    QTest::newRow("contract of a new document") << u"t_mcontract"_s << false;
+}
+
+void TestExplain::unreadableRowShowsErrorAndWritesNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, stored);
+    const QString readFailed = u"  자료를 읽지 못했습니다. !!!  "_s;
+    ExplainFixture f;
+    QVERIFY(f.insertContract(ExplainFixture::contract(22, u"아파트"_s, u"매매"_s, 45000000)));
+    QVariantMap before;
+    if (stored) {
+        f.open(22);
+        f.c<QLineEdit>(u"104"_s)->setText(u"주거용"_s);
+        f.save();
+        before = f.row(22);
+        f.doc.reset();
+    }
+    // The server cannot deliver the row (as with a damaged row or a lost connection).
+    QVERIFY(f.exec(u"alter table %1 add x_unreadable computed by (1 / 0)"_s.arg(table)));
+
+    f.t.global.gSelWorkNo = u"22"_s;
+    f.t.global.gSelWorkDate = ExplainFixture::kDate;
+    f.doc = std::make_unique<TFConfirmEH>(f.t.ctx, f.owner.get());
+    QCOMPARE(f.t.messages.lastText(), readFailed);
+    QCOMPARE(f.t.messages.shown.last().kind, MessageKind::Error);
+    QVERIFY(f.doc->readFailed());
+    QVERIFY(!f.doc->wasImported());
+    QCOMPARE(f.text(u"101"_s), QString()); // neither the stored document nor the contract
+    QCOMPARE(f.text(u"104"_s), QString());
+    f.doc->show();
+    QTRY_VERIFY(!f.doc->isVisible());
+    const qsizetype shownBefore = f.t.messages.shown.size();
+    f.save();
+    QCOMPARE(f.t.messages.shown.size(), shownBefore + 1);
+    QCOMPARE(f.t.messages.lastText(), readFailed);
+    f.doc.reset();
+
+    // Opened from the contract screen, it says so and does not appear.
+    // (Should it appear anyway, a timer of this scope closes it.)
+    QPointer<QWidget> seen;
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, [&] {
+        seen = QApplication::activeModalWidget();
+        if (seen)
+            seen->close();
+    });
+    closer.start(200);
+    TFConfirmEH::open(f.t.ctx, f.owner.get());
+    QVERIFY(seen.isNull());
+    QCOMPARE(f.t.messages.lastText(), readFailed);
+
+    QVERIFY(f.exec(u"alter table %1 drop x_unreadable"_s.arg(table)));
+    if (stored)
+        QCOMPARE(f.row(22), before);
+    else
+        QCOMPARE(f.rowCount(22), 0);
 }
 
 void TestExplain::elevatorCoupling()
@@ -473,7 +622,7 @@ void TestExplain::elevatorCoupling()
     QCOMPARE(state(), u"1100"_s);
 }
 
-void TestExplain::memoFontShrinks()
+void TestExplain::memoFontFollowsShownLines()
 {
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(15, u"아파트"_s, u"매매"_s, 45000000)));
@@ -484,6 +633,20 @@ void TestExplain::memoFontShrinks()
     QCOMPARE(memo->font().pointSize(), 8);
     memo->setPlainText(u"1\n2\n3"_s);
     QCOMPARE(memo->font().pointSize(), 9);
+
+    // One long typed paragraph wraps onto more lines than three.
+    ExplainFixture::focus(memo);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, u"Owner Kim Gapdong since 2020, mortgage of the Hanbit bank. "_s.repeated(6));
+    QCOMPARE(memo->document()->blockCount(), 1);
+    QCOMPARE(memo->font().pointSize(), 8);
+    // Deleting it restores 9 points.
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, u"Owner Kim"_s);
+    QCOMPARE(memo->font().pointSize(), 9);
+
     auto *request = f.c<QPlainTextEdit>(u"020"_s);
     QCOMPARE(request->font().pointSize(), 10);
     request->setPlainText(u"1\n2\n3\n4"_s);
@@ -491,6 +654,21 @@ void TestExplain::memoFontShrinks()
     const int before = f.c<QPlainTextEdit>(u"901"_s)->font().pointSize();
     f.c<QPlainTextEdit>(u"901"_s)->setPlainText(u"1\n2\n3\n4\n5"_s);
     QCOMPARE(f.c<QPlainTextEdit>(u"901"_s)->font().pointSize(), before);
+
+    // The number of lines is the memo's own: a kind that switches after five lines.
+    Description fiveLines = residential();
+    fiveLines.instance = nullptr;
+    for (Item &item : fiveLines.items)
+        if (item.font.normal > 0)
+            item.font.maxLines = 5;
+    f.doc.reset();
+    ExplainDocument other(f.t.ctx, fiveLines, f.owner.get());
+    other.show();
+    auto *five = qobject_cast<QPlainTextEdit *>(other.control(u"201"_s));
+    five->setPlainText(u"1\n2\n3\n4\n5"_s);
+    QCOMPARE(five->font().pointSize(), 9);
+    five->setPlainText(u"1\n2\n3\n4\n5\n6"_s);
+    QCOMPARE(five->font().pointSize(), 8);
 }
 
 void TestExplain::enterInMemoMovesOn()

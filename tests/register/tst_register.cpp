@@ -78,6 +78,7 @@ private slots:
     void placeholderKindSavesNothing();
     void storedRowOpensInItsMode();
     void missingRowWarnsAndCloses();
+    void unreadableRowShowsErrorAndCloses();
     void menuBackOnlyWhenOpenedFromMenu();
     void newRecordStampAndUnitButtons();
 };
@@ -274,6 +275,30 @@ void TestRegister::missingRowWarnsAndCloses()
     QTRY_VERIFY(r.screen.isNull());
     QVERIFY(!r.t.global.FMCust);
     QVERIFY(!r.t.shell.menuEnabled); // the browser underneath keeps the menu bar
+}
+
+void TestRegister::unreadableRowShowsErrorAndCloses()
+{
+    RegisterFixture f(kConnection);
+    QVariantMap listing = customerRow(9, u"2026-02-02"_s, u"매도"_s, u"매매"_s);
+    listing.insert(u"C_C1"_s, u"마포구"_s);
+    QVERIFY(f.insertCustomer(listing));
+    // The server cannot deliver the row (as with a damaged row or a lost connection).
+    QVERIFY(f.exec(u"alter table t_customer add x_unreadable computed by (1 / 0)"_s));
+    f.t.global.gContractKind = u"MM"_s;
+    f.t.global.gSelWorkNo = u"9"_s;
+    f.t.global.gSelWorkDate = u"2026-02-02"_s;
+    QPointer<TFMCust> screen = new TFMCust(f.t.ctx, &f.container);
+    screen->embedIn(&f.container);
+    f.show();
+    // An error, not "no such row", and the screen closes before anything could be saved over it.
+    QCOMPARE(f.t.messages.lastText(), u"  자료를 읽지 못했습니다. !!!  "_s);
+    QCOMPARE(f.t.messages.shown.last().kind, MessageKind::Error);
+    QTRY_VERIFY(screen.isNull());
+    QVERIFY(f.exec(u"alter table t_customer drop x_unreadable"_s));
+    const QList<QVariantMap> rows = f.rows(u"select c_wkno, c_c1 from t_customer"_s);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value(u"C_C1"_s).toString(), u"마포구"_s);
 }
 
 void TestRegister::menuBackOnlyWhenOpenedFromMenu()

@@ -18,7 +18,12 @@ void printContract(ScreenContext &ctx, ContractType type, const QString &seq, co
         return;
     }
 
-    const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx.connectionName, false), seq, dat);
+    bool readOk = false;
+    const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx.connectionName, false), seq, dat, &readOk);
+    if (!readOk) {
+        ctx.messages.error(kReadFailedMessage, parent);
+        return;
+    }
     if (row.isEmpty()) {
         ctx.messages.warning(u"  등록된 자료가 없음.!!!   "_s, parent);
         return;

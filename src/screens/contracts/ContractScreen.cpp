@@ -542,8 +542,13 @@ void ContractScreen::formCreate()
     if (g.gContractKind == contractTypeInfo(m_form.type).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
-        if (!DataRead_ProcessRTN()) {
-            ctx().messages.warning(kNotFound, this);
+        bool readOk = true;
+        if (!DataRead_ProcessRTN(&readOk)) {
+            // A contract that cannot be read is not shown: a save would overwrite it with blanks.
+            if (readOk)
+                ctx().messages.warning(kNotFound, this);
+            else
+                ctx().messages.error(kReadFailedMessage, this);
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
     }
@@ -769,11 +774,11 @@ QVariantMap ContractScreen::DataMove_ProcessRTN() const
     return row;
 }
 
-bool ContractScreen::DataRead_ProcessRTN()
+bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
 {
     using namespace ContractForm;
     const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx().connectionName, false), m_seq->text(),
-                                                m_dat->text());
+                                                m_dat->text(), readOk);
     if (row.isEmpty())
         return false;
     auto text = [&](Slot s) { return row.value(columnOf(s)).toString(); };

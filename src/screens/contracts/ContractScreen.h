@@ -44,7 +44,8 @@ public:
 
     // Screen to row and row to screen.
     QVariantMap DataMove_ProcessRTN() const;
-    bool DataRead_ProcessRTN();
+    // False when no contract was shown; *readOk then tells a failed read from a missing row.
+    bool DataRead_ProcessRTN(bool *readOk = nullptr);
 
     void b_SaveClick();
     void b_PrintClick();

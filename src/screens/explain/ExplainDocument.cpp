@@ -6,6 +6,7 @@
 #include "core/Hangul.h"
 #include "data/ContractTable.h"
 #include "data/ExplainTable.h"
+#include "data/SaveMessages.h"
 #include "reports/explain/ExplainReport.h"
 #include "shell/Platform.h"
 #include "shell/input/DocumentScrollArea.h"
@@ -27,8 +28,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace ExplainForm;
@@ -42,6 +49,8 @@ const QString kNotStored = u"  등록된 자료가 없음.!!!   "_s;
 const QString kCopies = u" 출력 매수를 숫자로 입력하시오.   "_s;
 const QString kPrinterFailed = u"  프린터로 출력하지 못했습니다. 프린터를 확인하시오.   "_s;
 const QString kNone = u"해당없음"_s;
+// What the contract screens' drop-downs stored for "not chosen" in older rows.
+const QString kNotChosen = u"선택"_s;
 const QChar kWonSign(0x20A9);
 
 // Amount texts are stored with a backslash where the Korean fonts of old showed the won sign.
@@ -205,6 +214,33 @@ bool allowedKey(const QKeyEvent *key, bool point)
         if (!(c.isDigit() && c.unicode() < 0x80) && !(point && c == u'.'))
             return false;
     return true;
+}
+
+// Lines a memo's text takes at `pointSize`, wrapped as the memo wraps it. `narrowest` measures
+// as if the scroll bar were shown, so a size chosen by it surely fits.
+int wrappedLines(const QPlainTextEdit *memo, int pointSize, bool narrowest)
+{
+    QFont font = memo->font();
+    font.setPointSize(pointSize);
+    qreal width = memo->viewport()->width();
+    if (narrowest && !memo->verticalScrollBar()->isVisible())
+        width -= memo->verticalScrollBar()->sizeHint().width();
+    width -= 2 * memo->document()->documentMargin();
+    if (width <= 0) // not laid out yet: only the line breaks count until it is
+        width = std::numeric_limits<int>::max();
+    const QTextOption option = memo->document()->defaultTextOption();
+    int lines = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
 }
 
 } // namespace
@@ -582,6 +618,8 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
         memo->setMinimumWidth(item.number == u"020" || item.number == u"901" ? 400 : 240);
         memo->installEventFilter(this);
         if (item.font.normal > 0) {
+            // A new width wraps the text anew.
+            memo->viewport()->installEventFilter(this);
             QFont f = memo->font();
             f.setPointSize(item.font.normal);
             memo->setFont(f);
@@ -623,9 +661,10 @@ QString ExplainDocument::textOf(const QString &number) const
 void ExplainDocument::setText(const QString &number, const QString &text)
 {
     QWidget *w = m_controls.value(number);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(text);
-    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m_taken.insert(number, e->text());
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
         m->setPlainText(text);
     else if (auto *c = qobject_cast<QComboBox *>(w))
         c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
@@ -680,16 +719,24 @@ void ExplainDocument::formShow()
 {
     m_seq->setText(m_ctx.global.gSelWorkNo);
     m_dat->setText(m_ctx.global.gSelWorkDate);
+    bool ok = false;
     const QVariantMap row =
-        ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text());
+        ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
     m_applying = true;
-    m_imported = row.isEmpty();
-    if (m_imported)
-        contractDataRead();
-    else
+    // A document that cannot be read is not a missing one: importing the contract instead would
+    // overwrite the stored document at the next save.
+    if (!ok) {
+        m_readFailed = true;
+    } else if (row.isEmpty()) {
+        m_imported = contractDataRead();
+        m_readFailed = !m_imported;
+    } else {
         confirmDataRead(row);
+    }
     m_applying = false;
     showAmounts();
+    if (m_readFailed)
+        m_ctx.messages.error(kReadFailedMessage, parentWidget());
 }
 
 void ExplainDocument::showEvent(QShowEvent *event)
@@ -698,15 +745,25 @@ void ExplainDocument::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    if (m_readFailed) {
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
     if (QWidget *first = m_form.items.isEmpty() ? nullptr : m_controls.value(m_form.items.first().number))
         first->setFocus(Qt::OtherFocusReason);
 }
 
-void ExplainDocument::contractDataRead()
+bool ExplainDocument::contractDataRead()
 {
+    bool ok = false;
     const QVariantMap contract =
-        ContractTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text());
-    auto text = [&contract](const QString &column) { return contract.value(column).toString(); };
+        ContractTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
+    if (!ok)
+        return false;
+    auto text = [&contract](const QString &column) {
+        const QString value = contract.value(column).toString();
+        return value == kNotChosen ? QString() : value;
+    };
 
     // 1. Title boxes: the building type from the property kind, the transaction.
     const QString property = text(u"M_MMGB"_s);
@@ -749,6 +806,7 @@ void ExplainDocument::contractDataRead()
     for (const Item &item : m_form.items)
         if (item.noneAtImport)
             setText(item.number, kNone);
+    return true;
 }
 
 void ExplainDocument::commissionAmountCalculate(const QVariantMap &contract)
@@ -874,6 +932,10 @@ QVariantMap ExplainDocument::moveValues() const
 
 void ExplainDocument::b_SaveClick()
 {
+    if (m_readFailed) {
+        m_ctx.messages.error(kReadFailedMessage, this);
+        return;
+    }
     for (const QString &number : {u"101"_s, u"1401"_s, u"1501"_s}) {
         if (!textOf(number).trimmed().isEmpty())
             continue;
@@ -923,8 +985,13 @@ QMap<QString, QString> ExplainDocument::printValues() const
 void ExplainDocument::b_PrintClick()
 {
     // A document is printed only once it has been saved.
+    bool readOk = false;
     const QVariantMap row = ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(),
-                                               m_dat->text());
+                                               m_dat->text(), &readOk);
+    if (!readOk || m_readFailed) {
+        m_ctx.messages.error(kReadFailedMessage, this);
+        return;
+    }
     if (row.isEmpty()) {
         m_ctx.messages.warning(kNotStored, this);
         return;
@@ -949,6 +1016,13 @@ void ExplainDocument::b_PrintClick()
 
 bool ExplainDocument::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        auto *memo = qobject_cast<QPlainTextEdit *>(watched->parent());
+        const Item *item = memo && memo->viewport() == watched ? m_form.item(m_controls.key(memo)) : nullptr;
+        if (item && item->font.normal > 0)
+            memoChanged(memo, item->font);
+        return QDialog::eventFilter(watched, event);
+    }
     if (qobject_cast<QPlainTextEdit *>(watched)) {
         // Enter moves on in a memo too; it never breaks the line.
         if (event->type() == QEvent::KeyPress) {
@@ -973,26 +1047,20 @@ bool ExplainDocument::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     }
-    case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            break;
-        if (item->input == Input::OfficialPrice)
-            edit->setText(u"0"_s);
-        else if (item->input == Input::CommissionRate)
-            m_rateOnEntry = edit->text();
-        break;
-    }
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        // A field the focus merely passes through changes nothing: recomputing from an unchanged
+        // rate would drop the cap of a capped commission.
+        if (edit->text() == m_taken.value(number))
             break;
         if (item->input == Input::CommissionRate)
             c_1307Exit();
         else if (item->input == Input::Expenses)
             c_1308Exit();
         else if (item->input == Input::OfficialPrice)
-            officialPriceExit(edit);
+            officialPriceExit(number);
         break;
     }
     default:
@@ -1014,12 +1082,18 @@ void ExplainDocument::c_1307Exit()
     const QString rate = textOf(u"1307"_s);
     if (rate.trimmed().isEmpty())
         return;
-    // A rate that is no number (a lone ".") goes back to what the field held before.
+    // A rate that is no number (a lone ".") goes back to the rate last taken.
     if (!Commission::rateLeft(m_commission, rate, storedAmount(textOf(u"1308"_s)))) {
-        setText(u"1307"_s, m_rateOnEntry);
+        setText(u"1307"_s, m_taken.value(u"1307"_s));
         return;
     }
-    showCommission();
+    m_taken.insert(u"1307"_s, rate);
+    setText(u"1301"_s, shownAmount(Commission::storedWon(m_commission.commission)));
+    setText(u"1302"_s, shownAmount(Commission::storedWon(m_commission.tax)));
+    // The expenses are the expenses field's text as it stands ("0" until that field is left).
+    setText(u"1303"_s, textOf(u"1308"_s));
+    setText(u"1304"_s, shownAmount(Commission::storedWon(m_commission.total)));
+    showAmounts();
 }
 
 void ExplainDocument::c_1308Exit()
@@ -1031,11 +1105,11 @@ void ExplainDocument::c_1308Exit()
     showAmounts();
 }
 
-void ExplainDocument::officialPriceExit(QLineEdit *field)
+void ExplainDocument::officialPriceExit(const QString &number)
 {
-    const QString digits = ExtractDigits(field->text());
+    const QString digits = ExtractDigits(textOf(number));
     // An emptied field states no price.
-    field->setText(digits.isEmpty() ? QString() : shownAmount(Commission::storedWon(digits.toDouble())));
+    setText(number, digits.isEmpty() ? QString() : shownAmount(Commission::storedWon(digits.toDouble())));
 }
 
 void ExplainDocument::radioSelected(const QString &number)
@@ -1057,7 +1131,10 @@ void ExplainDocument::radioSelected(const QString &number)
 
 void ExplainDocument::memoChanged(QPlainTextEdit *memo, MemoFont rule)
 {
-    const int size = memo->document()->blockCount() > 3 ? rule.small : rule.normal;
+    // Counted at the normal size: the small one holds more per line, and judging by it the two
+    // sizes could take turns. While small, the text is measured as if the scroll bar were shown.
+    const bool small = memo->font().pointSize() != rule.normal;
+    const int size = wrappedLines(memo, rule.normal, small) > rule.maxLines ? rule.small : rule.normal;
     if (memo->font().pointSize() == size)
         return;
     QFont f = memo->font();

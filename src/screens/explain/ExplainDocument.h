@@ -40,7 +40,9 @@ public:
         QApplication::setOverrideCursor(Qt::BusyCursor);
         QPointer<T> document = new T(ctx, parent);
         QApplication::restoreOverrideCursor();
-        document->exec();
+        // A document that could not be read has said so; it is not shown.
+        if (!document->readFailed())
+            document->exec();
         delete document.data();
     }
 
@@ -52,6 +54,9 @@ public:
     double monthlyRent() const { return m_rent; }
     // True when the document was not stored when it opened (it imported its contract).
     bool wasImported() const { return m_imported; }
+    // True when the stored document (or the contract it would import) could not be read: the
+    // screen then shows nothing and saves nothing.
+    bool readFailed() const { return m_readFailed; }
 
     // What the printout shows, by label name (q_101 -> "…").
     QMap<QString, QString> printValues() const;
@@ -81,7 +86,7 @@ private:
     QWidget *createControl(const ExplainForm::Item &item, const QString &context, QWidget *parent);
 
     void formShow();
-    void contractDataRead();
+    bool contractDataRead();
     void confirmDataRead(const QVariantMap &row);
     void commissionAmountCalculate(const QVariantMap &contract);
     void showCommission();
@@ -90,7 +95,7 @@ private:
     void c_1305Click(bool checked);
     void c_1307Exit();
     void c_1308Exit();
-    void officialPriceExit(QLineEdit *field);
+    void officialPriceExit(const QString &number);
     void radioSelected(const QString &number);
     void memoChanged(QPlainTextEdit *memo, ExplainForm::MemoFont font);
 
@@ -109,9 +114,12 @@ private:
     CommissionState m_commission;
     double m_amount = 0; // ce_TAmt
     double m_rent = 0;   // ce_CAmt
-    QString m_rateOnEntry;
+    // What each one-line field held when the program last set or took it: leaving a field whose
+    // text is still that changes nothing.
+    QHash<QString, QString> m_taken;
     bool m_applying = false; // handlers do not run while the program sets controls
     bool m_imported = false;
+    bool m_readFailed = false;
     bool m_shownOnce = false;
 
     QLineEdit *m_seq = nullptr;

@@ -27,15 +27,16 @@ enum class Input {
     TaxRate,        // digits and "." only
     CommissionRate, // digits and "."; leaving it recomputes the commission
     Expenses,       // digits only; leaving it recomputes the total
-    OfficialPrice,  // digits only; "0" on entering, the won amount on leaving
+    OfficialPrice,  // digits only; the won amount on leaving
     Computed        // shown, never typed
 };
 
-// Memos whose font shrinks once the text runs past three lines.
+// Memos whose font shrinks once the text, as shown (wrapped), runs past `maxLines` lines.
 struct MemoFont
 {
     int normal = 0; // points; 0: the memo keeps its font
     int small = 0;
+    int maxLines = 3;
 };
 
 struct Item

@@ -56,7 +56,7 @@ QList<Item> residentialItems()
       << check(u"017"_s, u"토지이용계획확인서"_s) << check(u"018"_s, u"기타"_s);
     Item other = text(u"019"_s, u"기타 근거자료"_s, 200);
     other.printedOnlyWith = u"018"_s;
-    i << other << memo(u"020"_s, u"대상물건의 상태에 관한 자료요구 사항"_s, {10, 9});
+    i << other << memo(u"020"_s, u"대상물건의 상태에 관한 자료요구 사항"_s, {10, 9, 3});
 
     // ① the object
     i << text(u"101"_s, u"소재지"_s, 0, u"M_MLOC"_s) << text(u"102"_s, u"토지 면적"_s, 120, u"M_C3"_s)
@@ -69,7 +69,7 @@ QList<Item> residentialItems()
       << text(u"115"_s, u"위반 내용"_s, 260);
 
     // ② rights
-    const MemoFont rights{9, 8};
+    const MemoFont rights{9, 8, 3};
     i << memo(u"201"_s, u"소유권에 관한 사항 토지"_s, rights) << memo(u"202"_s, u"소유권에 관한 사항 건축물"_s, rights)
       << memo(u"203"_s, u"소유권 외의 권리사항 토지"_s, rights)
       << memo(u"204"_s, u"소유권 외의 권리사항 건축물"_s, rights);

@@ -296,8 +296,13 @@ void TFMCust::formShow()
     // A stored row stays in its own mode.
     (stored == Mode::Listing ? m_customer : m_listing)->setEnabled(false);
     selectMode(stored);
-    if (!OldData_Select_Routine(stored)) {
-        ctx().messages.warning(kNotFound, this);
+    bool readOk = true;
+    if (!OldData_Select_Routine(stored, &readOk)) {
+        // A row that cannot be read is not shown: a save would overwrite it with blanks.
+        if (readOk)
+            ctx().messages.warning(kNotFound, this);
+        else
+            ctx().messages.error(kReadFailedMessage, this);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
@@ -329,10 +334,10 @@ void TFMCust::loadCodeLists(Mode mode)
                           ReferenceTables::kListOrdered);
 }
 
-bool TFMCust::OldData_Select_Routine(Mode mode)
+bool TFMCust::OldData_Select_Routine(Mode mode, bool *readOk)
 {
     const QVariantMap row = CustomerTable::read(QSqlDatabase::database(ctx().connectionName, false),
-                                                m_seq->text(), m_dat->text());
+                                                m_seq->text(), m_dat->text(), readOk);
     if (row.isEmpty())
         return false;
     QueryData_Display_Routine(mode, row);

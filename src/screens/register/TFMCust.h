@@ -55,7 +55,8 @@ private:
     void selectMode(Mode mode);          // by code: the radio's handler runs, the key stays
     void modeChosen(Mode mode, bool byUser);
     void loadCodeLists(Mode mode);
-    bool OldData_Select_Routine(Mode mode);
+    // False when no row was shown; *readOk then tells a failed read from a missing row.
+    bool OldData_Select_Routine(Mode mode, bool *readOk = nullptr);
     void Process_Routine(Mode mode);
     void Data_Clear_Routine(Mode mode);
     void toggleUnit(QPushButton *button, QLineEdit *area);
