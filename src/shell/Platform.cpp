@@ -15,6 +15,32 @@ void QtMessages::show(MessageKind kind, const QString &text, QWidget *parent)
     box.exec();
 }
 
+void QtMessages::showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *parent)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == MessageKind::Warning)
+        icon = QMessageBox::Warning;
+    else if (kind == MessageKind::Error)
+        icon = QMessageBox::Critical;
+    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
+int QtMessages::choose(const QString &text, const QStringList &buttons, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        added.append(box.addButton(buttons.at(i), i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                                                           : QMessageBox::AcceptRole));
+    if (!added.isEmpty())
+        box.setEscapeButton(added.last());
+    box.exec();
+    const qsizetype index = added.indexOf(box.clickedButton());
+    return index < 0 ? int(buttons.size()) - 1 : int(index);
+}
+
 bool QtMessages::confirm(const QString &text, QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);

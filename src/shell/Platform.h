@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QWidget;
@@ -22,6 +23,20 @@ public:
     virtual void show(MessageKind kind, const QString &text, QWidget *parent = nullptr) = 0;
     // Yes/No question; true for Yes.
     virtual bool confirm(const QString &text, QWidget *parent = nullptr) = 0;
+    // A box with `details` behind a button (the server's reason of a failed save, say).
+    virtual void showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *parent = nullptr)
+    {
+        Q_UNUSED(details);
+        show(kind, text, parent);
+    }
+    // A question with buttons of its own; the index of the button chosen, the last one when the
+    // box is closed otherwise.
+    virtual int choose(const QString &text, const QStringList &buttons, QWidget *parent = nullptr)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(parent);
+        return int(buttons.size()) - 1;
+    }
 
     void information(const QString &t, QWidget *p = nullptr) { show(MessageKind::Information, t, p); }
     void warning(const QString &t, QWidget *p = nullptr) { show(MessageKind::Warning, t, p); }
@@ -57,6 +72,8 @@ class QtMessages final : public IMessages
 public:
     void show(MessageKind kind, const QString &text, QWidget *parent) override;
     bool confirm(const QString &text, QWidget *parent) override;
+    void showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *parent) override;
+    int choose(const QString &text, const QStringList &buttons, QWidget *parent) override;
 };
 
 class QtDesktop final : public IDesktop

@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "Platform.h"
+#include "input/InputGuard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +63,12 @@ void Screen::overDestroyed()
 {
     show();
     screenOverClosed();
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    InputGuard::refuseUnstorable(this, m_ctx.messages);
+    QWidget::showEvent(event);
 }
 
 void Screen::closeEvent(QCloseEvent *event)

@@ -33,6 +33,8 @@ protected:
     // A base screen opened from the menu gives the menu bar back when it closes.
     void closeEvent(QCloseEvent *event) override;
     virtual bool reenablesMenuOnClose() const { return true; }
+    // Every input of the screen refuses characters the office's code page cannot hold.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void overDestroyed();

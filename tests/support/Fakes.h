@@ -14,12 +14,22 @@
 class RecordingMessages final : public IMessages
 {
 public:
-    struct Shown { MessageKind kind; QString text; };
+    struct Shown { MessageKind kind; QString text; QString details = {}; };
     QList<Shown> shown;
     QList<QString> questions;
     QList<bool> answers; // consumed in order; No when exhausted
+    QList<int> choices;  // answers of choose(), consumed in order; the last button when exhausted
 
     void show(MessageKind kind, const QString &text, QWidget *) override { shown.append({kind, text}); }
+    void showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *) override
+    {
+        shown.append({kind, text, details});
+    }
+    int choose(const QString &text, const QStringList &buttons, QWidget *) override
+    {
+        questions.append(text);
+        return choices.isEmpty() ? int(buttons.size()) - 1 : choices.takeFirst();
+    }
     bool confirm(const QString &text, QWidget *) override
     {
         questions.append(text);

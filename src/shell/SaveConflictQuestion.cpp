@@ -1,0 +1,45 @@
+#include "SaveConflictQuestion.h"
+
+#include "Platform.h"
+
+ConflictChoice askAboutConflict(IMessages &messages, SaveConflict conflict, QWidget *parent)
+{
+    const QString text = conflict == SaveConflict::Deleted
+                             ? QStringLiteral("  다른 작업자가 이 자료를 삭제했습니다. !!!  \n\n"
+                                              "  [다시 읽기] 삭제된 자료를 확인합니다.\n"
+                                              "  [그대로 저장] 이 화면의 내용을 다시 등록합니다.  ")
+                             : QStringLiteral("  다른 작업자가 이 자료를 먼저 수정했습니다. !!!  \n\n"
+                                              "  [다시 읽기] 저장된 내용을 다시 불러옵니다.\n"
+                                              "  [그대로 저장] 이 화면의 내용으로 덮어씁니다.  ");
+    const int answer = messages.choose(
+        text, {QStringLiteral("다시 읽기"), QStringLiteral("그대로 저장"), QStringLiteral("취소")}, parent);
+    switch (answer) {
+    case 0:
+        return ConflictChoice::Reload;
+    case 1:
+        return ConflictChoice::SaveAnyway;
+    default:
+        return ConflictChoice::Cancel;
+    }
+}
+
+void tellSaveOutcome(IMessages &messages, const SaveOutcome &out, QWidget *parent)
+{
+    MessageKind kind = MessageKind::Information;
+    switch (out.kind) {
+    case BoxKind::None:
+        return;
+    case BoxKind::Information:
+        break;
+    case BoxKind::Warning:
+        kind = MessageKind::Warning;
+        break;
+    case BoxKind::Error:
+        kind = MessageKind::Error;
+        break;
+    }
+    if (out.ok || out.detail.isEmpty())
+        messages.show(kind, out.message, parent);
+    else
+        messages.showDetailed(kind, out.message, out.detail, parent);
+}
