@@ -8,6 +8,7 @@
 #include "screens/contracts/TFMaemae.h"
 #include "screens/contracts/TFWSImdae.h"
 #include "shell/input/AmountField.h"
+#include "shell/input/EnterNavigator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +45,7 @@ struct Fixture
         t.global.gOfficeAddress = QStringLiteral("서울특별시 마포구 월드컵로 10");
         window.resize(1000, 800);
         new QVBoxLayout(&window);
+        EnterNavigator::install(&window); // as the main window does
         screen = static_cast<ContractScreen *>(createContractScreen(kind, t.ctx, &window));
         screen->embedIn(&window);
         window.show();
@@ -103,14 +105,29 @@ class TestContracts : public QObject
 {
     Q_OBJECT
 
+    // How the window comes back after a message box: never by itself (a display without a
+    // window manager), at once, or only after the screen's own focus move.
+    static void windowManagers()
+    {
+        QTest::addColumn<int>("reactivateAfterMs");
+        QTest::newRow("no window manager") << -1;
+        QTest::newRow("quick window manager") << 0;
+        QTest::newRow("slow window manager") << 60;
+    }
+
 private slots:
     void saleBalanceRules();
     void saleLoanCheck();
+    void emptiedAmountIsZero();
     void requiredFieldsInOrder_data();
     void requiredFieldsInOrder();
     void saveTwiceThenReload();
     void leaseColumnsAndDates();
     void monthlyRentRules();
+    void refusedRentKeepsTheRent_data() { windowManagers(); }
+    void refusedRentKeepsTheRent();
+    void balanceErrorLeavesTheLoanLive_data() { windowManagers(); }
+    void balanceErrorLeavesTheLoanLive();
     void listingMarkedInSameTransaction();
     void missingContractCloses();
     void explanationButtonFollowsTheKind();
@@ -192,6 +209,29 @@ void TestContracts::saleLoanCheck()
     QTRY_VERIFY(mode->hasFocus());
     f.type(QStringLiteral("m_8"), QStringLiteral("600000000"));
     QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
+}
+
+void TestContracts::emptiedAmountIsZero()
+{
+    Fixture f(1);
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_8"), QStringLiteral("500000000"));
+    f.type(QStringLiteral("m_9"), QStringLiteral("50000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 450000000.0);
+
+    // The down payment is emptied: it is 0 and the balance follows, on screen and stored.
+    auto *down = f.w<AmountField>(QStringLiteral("m_9"));
+    Fixture::focus(down);
+    QCOMPARE(down->selectedText(), QStringLiteral("50000000"));
+    QTest::keyClick(down, Qt::Key_Backspace);
+    QTest::keyClick(down, Qt::Key_Tab);
+    QCOMPARE(down->value(), 0.0);
+    QCOMPARE(down->text(), QString());
+    QCOMPARE(f.value(QStringLiteral("m_17")), 500000000.0);
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C22")).toDouble(), 0.0);
+    QCOMPARE(f.row().value(QStringLiteral("M_C26")).toDouble(), 500000000.0);
 }
 
 void TestContracts::requiredFieldsInOrder_data()
@@ -368,6 +408,84 @@ void TestContracts::monthlyRentRules()
     f.w<QComboBox>(QStringLiteral("m_18"))->setCurrentIndex(0);
     f.w<QPushButton>(QStringLiteral("b_Save"))->click();
     QCOMPARE(f.row().value(QStringLiteral("M_C28")).toString(), QStringLiteral("선택"));
+}
+
+void TestContracts::refusedRentKeepsTheRent()
+{
+    Fixture f(3);
+    f.t.messages.modal = true; // the real box, closed with Enter
+    QFETCH(int, reactivateAfterMs);
+    f.t.messages.reactivateAfterMs = reactivateAfterMs;
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    auto *rent = f.w<AmountField>(QStringLiteral("m_17"));
+    f.type(QStringLiteral("m_17"), QStringLiteral("500000"));
+    QCOMPARE(rent->value(), 500000.0);
+
+    // 0 is refused; the field gets the focus back ready to edit, showing the rent it holds.
+    f.type(QStringLiteral("m_17"), QStringLiteral("0"));
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  차임 오류입니다 !!!...  "));
+    QTRY_VERIFY(rent->hasFocus());
+    QCOMPARE(rent->value(), 500000.0);
+    QTRY_COMPARE(rent->text(), QStringLiteral("500000"));
+    QCOMPARE(rent->selectedText(), rent->text());
+
+    // Refused again and saved at once with a click on the button: the old rent is stored.
+    QTest::keyClicks(rent, QStringLiteral("0"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.shown.size(), 3);
+    QCOMPARE(f.t.messages.shown.at(1).text, QStringLiteral("  차임 오류입니다 !!!...  "));
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C27")).toDouble(), 500000.0);
+
+    // Typing works in the field that got the focus back, Tab moves on and the amount is taken.
+    QTRY_VERIFY(rent->hasFocus());
+    QTest::keyClicks(rent, QStringLiteral("7x00000"));
+    QCOMPARE(rent->text(), QStringLiteral("700000"));
+    QTest::keyClick(rent, Qt::Key_Tab);
+    QTRY_VERIFY(f.w(QStringLiteral("m_18"))->hasFocus());
+    QCOMPARE(rent->value(), 700000.0);
+    QCOMPARE(rent->text(), QStringLiteral("七拾萬"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C27")).toDouble(), 700000.0);
+}
+
+void TestContracts::balanceErrorLeavesTheLoanLive()
+{
+    Fixture f(1);
+    f.t.messages.modal = true;
+    QFETCH(int, reactivateAfterMs);
+    f.t.messages.reactivateAfterMs = reactivateAfterMs;
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_8"), QStringLiteral("500000000"));
+    f.type(QStringLiteral("m_9"), QStringLiteral("50000000"));
+    f.type(QStringLiteral("m_11"), QStringLiteral("100000000"));
+    auto *mode = f.w<QComboBox>(QStringLiteral("m_12"));
+    QTRY_VERIFY(mode->hasFocus());
+    QTest::keyClick(mode, Qt::Key_Return); // taken over by the buyer: the balance drops the loan
+    QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
+
+    // The seller is to clear it after all: the amounts no longer add up.
+    Fixture::focus(mode);
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(mode->currentIndex(), 1);
+    QTest::keyClick(mode, Qt::Key_Return);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  잔금 오류입니다 !!!...  "));
+
+    auto *loan = f.w<AmountField>(QStringLiteral("m_11"));
+    QTRY_VERIFY(loan->hasFocus());
+    QTRY_COMPARE(loan->text(), QStringLiteral("100000000"));
+    QCOMPARE(loan->selectedText(), loan->text());
+    QTest::keyClicks(loan, QStringLiteral("80000000"));
+    QCOMPARE(loan->text(), QStringLiteral("80000000"));
+    QTest::keyClick(loan, Qt::Key_Return);
+    QTRY_VERIFY(mode->hasFocus());
+    QCOMPARE(loan->value(), 80000000.0);
+    QCOMPARE(loan->text(), QStringLiteral("八阡萬"));
+
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C23")).toDouble(), 80000000.0);
 }
 
 void TestContracts::listingMarkedInSameTransaction()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalBox.h"
 #include "core/Clock.h"
 #include "core/Global.h"
 #include "shell/Platform.h"
@@ -18,8 +19,17 @@ public:
     QList<Shown> shown;
     QList<QString> questions;
     QList<bool> answers; // consumed in order; No when exhausted
+    // When set, each message is also shown as the real modal box and closed with Enter; the
+    // window comes back `reactivateAfterMs` later (see ModalBox.h).
+    bool modal = false;
+    int reactivateAfterMs = -1; // never: no window manager
 
-    void show(MessageKind kind, const QString &text, QWidget *) override { shown.append({kind, text}); }
+    void show(MessageKind kind, const QString &text, QWidget *parent) override
+    {
+        shown.append({kind, text});
+        if (modal)
+            showModalBoxAndPress(kind, text, parent, reactivateAfterMs);
+    }
     bool confirm(const QString &text, QWidget *) override
     {
         questions.append(text);

@@ -200,11 +200,14 @@ AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
     a->setAccessibleName(accessible);
     a->setMinimumWidth(300);
     m_controls.insert(slot, a);
-    // The interim payments, the loan and the balance only count when above zero.
+    // The interim payments, the loan and the balance only count when above zero; a rent below
+    // 1 is refused with a message and the rent held so far stays.
     const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
-                              || slot == Slot::Balance;
+                              || slot == Slot::Balance || slot == Slot::Rent;
     a->setOnlyPositive(onlyPositive);
     connect(a, &AmountField::amountCommitted, this, [this, slot](double v) { amountLeft(slot, v); });
+    if (slot == Slot::Rent)
+        connect(a, &AmountField::amountRefused, this, &ContractScreen::rentRefused);
     return a;
 }
 
@@ -603,8 +606,14 @@ void ContractScreen::focusLater(QWidget *w)
     // through on its way (the one the user was moving to) must not run its own exit rules.
     m_redirecting = true;
     QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (target)
+        if (target) {
+            // A message box shown on the way may have left no window active (a desktop
+            // without a window manager gives the focus back to nobody); typing must reach
+            // the field again.
+            if (!target->isActiveWindow())
+                target->activateWindow();
             target->setFocus(Qt::OtherFocusReason);
+        }
         m_redirecting = false;
     });
 }
@@ -626,7 +635,15 @@ void ContractScreen::setDateParts(Slot year, const QDate &date)
         static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(text, i));
 }
 
-void ContractScreen::amountLeft(Slot slot, double value)
+void ContractScreen::rentRefused()
+{
+    if (m_redirecting)
+        return;
+    ctx().messages.information(kRentError, this);
+    focusLater(control(Slot::Rent));
+}
+
+void ContractScreen::amountLeft(Slot slot, double)
 {
     if (m_redirecting)
         return;
@@ -662,12 +679,6 @@ void ContractScreen::amountLeft(Slot slot, double value)
             date->setEnabled(true);
             date->setDateText(datePartsText(Slot::ContractYear));
             focusLater(date);
-        }
-        break;
-    case Slot::Rent:
-        if (value < 1) {
-            ctx().messages.information(kRentError, this);
-            focusLater(control(Slot::Rent));
         }
         break;
     default:

@@ -81,6 +81,7 @@ private:
     // Behaviour.
     void formCreate();
     void amountLeft(Slot slot, double value);
+    void rentRefused();
     void loanModeLeft();
     void balanceDateLeft();
     void setDateParts(Slot year, const QDate &date);
