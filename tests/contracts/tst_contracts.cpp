@@ -7,6 +7,7 @@
 #include "screens/contracts/TFJSImdae.h"
 #include "screens/contracts/TFMaemae.h"
 #include "screens/contracts/TFWSImdae.h"
+#include "screens/browser/ContractReports.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/EnterNavigator.h"
 
@@ -123,6 +124,9 @@ private slots:
     void requiredFieldsInOrder();
     void saveTwiceThenReload();
     void leaseColumnsAndDates();
+    void oneDigitDatePartsStoredAsDates();
+    void dateThatIsNoDateIsRefused_data();
+    void dateThatIsNoDateIsRefused();
     void monthlyRentRules();
     void refusedRentKeepsTheRent_data() { windowManagers(); }
     void refusedRentKeepsTheRent();
@@ -376,6 +380,76 @@ void TestContracts::leaseColumnsAndDates()
     QCOMPARE(memo->font().pointSizeF(), 10.0);
     memo->appendPlainText(QStringLiteral("8"));
     QCOMPARE(memo->font().pointSizeF(), 8.0);
+}
+
+void TestContracts::oneDigitDatePartsStoredAsDates()
+{
+    Fixture f(2);
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")});
+    f.type(QStringLiteral("m_181"), QStringLiteral("2028"));
+    f.type(QStringLiteral("m_182"), QStringLiteral("4"));
+    f.type(QStringLiteral("m_183"), QStringLiteral("1"));
+    f.type(QStringLiteral("m_212"), QStringLiteral("3"));
+    f.type(QStringLiteral("m_213"), QStringLiteral("9"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C42")).toString(), QStringLiteral("2028-04-01"));
+    QCOMPARE(f.row().value(QStringLiteral("M_C49")).toString(), QStringLiteral("2026-03-09"));
+
+    // A row written without the zeros (by hand, or by an older version) reads back as well.
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_c41 = '2026-5-7'")));
+
+    // Reopened and saved again, the dates stay as they were written.
+    TestContext &t = f.t;
+    t.global.gContractKind = QStringLiteral("JJ");
+    t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
+    t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
+    auto *again = new TFJSImdae(t.ctx, &f.window);
+    auto part = [&](const char *name) { return again->findChild<QLineEdit *>(QString::fromLatin1(name))->text(); };
+    QCOMPARE(part("m_181") + part("m_182") + part("m_183"), QStringLiteral("20280401"));
+    QCOMPARE(part("m_171") + part("m_172") + part("m_173"), QStringLiteral("20260507"));
+    again->findChild<QPushButton *>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    const QVariantMap r = f.row();
+    QCOMPARE(r.value(QStringLiteral("M_C42")).toString(), QStringLiteral("2028-04-01"));
+    QCOMPARE(r.value(QStringLiteral("M_C41")).toString(), QStringLiteral("2026-05-07"));
+    QCOMPARE(r.value(QStringLiteral("M_C49")).toString(), QStringLiteral("2026-03-09"));
+
+    // The lease-expiry report finds it three months ahead of its end.
+    QSqlQuery q(db);
+    QVERIFY(q.prepare(QStringLiteral("select m_wkno from t_mcontract") + ContractReports::kLeaseEndLine
+                      + ContractReports::kLeaseKindLine));
+    const QVariantMap params = ContractReports::leaseEndParams(QDate(2028, 2, 15));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    QVERIFY(q.exec());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), f.text(QStringLiteral("SEQ")));
+}
+
+void TestContracts::dateThatIsNoDateIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("two-digit year") << QStringLiteral("m_211") << QStringLiteral("26");
+    QTest::newRow("month 13") << QStringLiteral("m_182") << QStringLiteral("13");
+    QTest::newRow("30 February") << QStringLiteral("m_173") << QStringLiteral("30");
+    QTest::newRow("day missing") << QStringLiteral("m_193") << QString();
+}
+
+void TestContracts::dateThatIsNoDateIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    Fixture f(2);
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")});
+    f.type(QStringLiteral("m_172"), QStringLiteral("2"));
+    f.type(field, typed);
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral(" 입력자료를 체크하시오.   "));
+    QTRY_VERIFY(f.w(field)->hasFocus());
+    QVERIFY(f.row().isEmpty());
 }
 
 void TestContracts::monthlyRentRules()

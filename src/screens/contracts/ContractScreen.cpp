@@ -2,6 +2,7 @@
 
 #include "ContractHooks.h"
 #include "ContractPrinting.h"
+#include "DateParts.h"
 #include "DatePickerField.h"
 
 #include "core/Clock.h"
@@ -620,10 +621,24 @@ void ContractScreen::focusLater(QWidget *w)
 
 QString ContractScreen::datePartsText(Slot year) const
 {
-    QStringList parts;
-    for (int i = 0; i < 3; ++i)
-        parts.append(static_cast<QLineEdit *>(control(offset(year, i)))->text().trimmed());
-    return parts.join(QLatin1Char('-'));
+    return DateParts::join(datePart(year, 0), datePart(year, 1), datePart(year, 2));
+}
+
+QString ContractScreen::datePart(Slot year, int part) const
+{
+    return static_cast<QLineEdit *>(control(offset(year, part)))->text();
+}
+
+QWidget *ContractScreen::invalidDatePart() const
+{
+    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
+        if (!m_form.has(year))
+            continue;
+        const int bad = DateParts::firstInvalid(datePart(year, 0), datePart(year, 1), datePart(year, 2));
+        if (bad >= 0)
+            return control(offset(year, bad));
+    }
+    return nullptr;
 }
 
 void ContractScreen::setDateParts(Slot year, const QDate &date)
@@ -808,9 +823,9 @@ bool ContractScreen::DataRead_ProcessRTN()
     for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
         if (!m_form.has(year))
             continue;
-        const QString date = row.value(columnOf(year)).toString();
+        const QStringList parts = DateParts::split(row.value(columnOf(year)).toString());
         for (int i = 0; i < 3; ++i)
-            static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(date, i));
+            static_cast<QLineEdit *>(control(offset(year, i)))->setText(parts.at(i));
     }
 
     auto number = [&](Slot s) { return row.value(columnOf(s)).toDouble(); };
@@ -852,6 +867,13 @@ void ContractScreen::b_SaveClick()
             field->setFocus();
             return;
         }
+    }
+    // A date that is not one (a two-digit year, month 13, 31 April) is not stored: the part
+    // at fault gets the focus.
+    if (QWidget *bad = invalidDatePart()) {
+        ctx().messages.information(kCheckInput, this);
+        focusLater(bad);
+        return;
     }
 
     SaveRequest request;

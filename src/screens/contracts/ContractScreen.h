@@ -86,6 +86,8 @@ private:
     void balanceDateLeft();
     void setDateParts(Slot year, const QDate &date);
     QString datePartsText(Slot year) const;
+    QString datePart(Slot year, int part) const;
+    QWidget *invalidDatePart() const;
     double amount(Slot slot) const;
     bool loanTakenOver() const;
     ContractAmounts amounts() const;
