@@ -123,6 +123,8 @@ private slots:
     void requiredFieldsInOrder_data();
     void requiredFieldsInOrder();
     void saveTwiceThenReload();
+    void unchosenAndUnusedColumnsAreEmptyText_data();
+    void unchosenAndUnusedColumnsAreEmptyText();
     void leaseColumnsAndDates();
     void oneDigitDatePartsStoredAsDates();
     void dateThatIsNoDateIsRefused_data();
@@ -330,6 +332,59 @@ void TestContracts::saveTwiceThenReload()
         QCOMPARE(t.global.gExplainKind, QStringLiteral("ET"));
         QVERIFY(!again->findChild<QWidget *>(QStringLiteral("m_14"))->isEnabled()); // no interim payment
     }
+}
+
+void TestContracts::unchosenAndUnusedColumnsAreEmptyText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("required");
+    QTest::newRow("sale") << 1 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")};
+    QTest::newRow("jeonse") << 2 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")};
+    QTest::newRow("monthly") << 3 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")};
+}
+
+void TestContracts::unchosenAndUnusedColumnsAreEmptyText()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, required);
+    Fixture f(kind);
+    f.fillRequired(required);
+    // 지목 and 구조 left at their placeholder; no joint brokerage.
+    QCOMPARE(f.w<QComboBox>(QStringLiteral("m_2"))->currentText(), QStringLiteral("선택"));
+    QCOMPARE(f.w<QComboBox>(QStringLiteral("m_5"))->currentText(), QStringLiteral("선택"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+
+    QSqlQuery q(QSqlDatabase::database(f.t.ctx.connectionName));
+    const QStringList columns{QStringLiteral("M_C1"), QStringLiteral("M_C4"), QStringLiteral("M_C80"),
+                              QStringLiteral("M_C81"), QStringLiteral("M_C82"), QStringLiteral("M_C83"),
+                              QStringLiteral("M_C84"), QStringLiteral("M_C85")};
+    for (const QString &c : columns) {
+        QVERIFY(q.exec(QStringLiteral("select count(*) from t_mcontract where %1 = ''").arg(c)));
+        QVERIFY(q.next());
+        QVERIFY2(q.value(0).toInt() == 1, qPrintable(c + QStringLiteral(" is not the empty text")));
+    }
+
+    // A chosen entry is stored; choosing the placeholder again empties the column.
+    auto *land = f.w<QComboBox>(QStringLiteral("m_2"));
+    QVERIFY(land->count() > 1);
+    land->setCurrentIndex(1);
+    const QString chosen = land->currentText();
+    f.w<QPushButton>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(f.row().value(QStringLiteral("M_C1")).toString(), chosen);
+    land->setCurrentIndex(0);
+    f.w<QPushButton>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    QVERIFY(q.exec(QStringLiteral("select count(*) from t_mcontract where m_c1 = ''")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+
+    // Reopened, the list shows its placeholder again.
+    f.t.global.gContractKind = QString::fromLatin1(kind == 1 ? "MM" : kind == 2 ? "JJ" : "WW");
+    f.t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
+    f.t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
+    std::unique_ptr<QWidget> again(createContractScreen(kind, f.t.ctx, &f.window));
+    QCOMPARE(again->findChild<QComboBox *>(QStringLiteral("m_2"))->currentIndex(), 0);
 }
 
 void TestContracts::leaseColumnsAndDates()

@@ -48,6 +48,12 @@ const QString kNotFound = QStringLiteral("  조회 할 자료가 없습니다. !
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
 
+// The database stores a null text as null; the empty text must be an empty, non-null string.
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 Slot offset(Slot s, int by)
 {
     return static_cast<Slot>(static_cast<int>(s) + by);
@@ -770,7 +776,10 @@ QVariantMap ContractScreen::DataMove_ProcessRTN() const
         } else if (auto *list = qobject_cast<QComboBox *>(w)) {
             if (slot == Slot::LoanMode && amount(Slot::Loan) <= 0)
                 continue; // the loan's fate is recorded only when there is a loan
-            row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
+            if (slot == Slot::LandCategory || slot == Slot::Structure)
+                row.insert(column, nonNull(codeText(list))); // the placeholder is no land category or structure
+            else
+                row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             row.insert(column, MemoText::forStorage(memo->toPlainText().trimmed()));
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
@@ -786,10 +795,11 @@ QVariantMap ContractScreen::DataMove_ProcessRTN() const
             row.insert(columnOf(year), datePartsText(year));
 
     const bool joint = m_joint->isChecked();
-    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : QString());
+    // Without joint brokerage the second broker's columns hold the empty text (never null).
+    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : nonNull(QString()));
     for (Slot s : {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone})
         if (!joint)
-            row.insert(columnOf(s), QString());
+            row.insert(columnOf(s), nonNull(QString()));
     row.insert(QStringLiteral("M_C99"), g.gExplainKind);
     return row;
 }
@@ -812,7 +822,10 @@ bool ContractScreen::DataRead_ProcessRTN()
         if (qobject_cast<AmountField *>(w) || qobject_cast<DatePickerField *>(w))
             continue; // below, with their rules
         if (auto *list = qobject_cast<QComboBox *>(w)) {
-            if (slot != Slot::LoanMode)
+            const bool codeList = slot == Slot::LandCategory || slot == Slot::Structure;
+            if (codeList && text(slot).isEmpty())
+                list->setCurrentIndex(0); // nothing was chosen: the placeholder again
+            else if (slot != Slot::LoanMode)
                 list->setCurrentIndex(list->findText(text(slot), Qt::MatchExactly));
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             memo->setPlainText(MemoText::forMemo(text(slot)));
