@@ -208,13 +208,20 @@ void TestContracts::saleLoanCheck()
     QTRY_VERIFY(f.w(QStringLiteral("m_11"))->hasFocus());
     QCOMPARE(f.value(QStringLiteral("m_17")), 150000000.0);
 
-    // The price changed after the loan was taken over: the balance ignores the loan until the
-    // loan list or an interim payment is left again.
+    // The price or the down payment changed after the loan was taken over: the balance still
+    // follows its rule, less the loan (600M − 50M − 200M − 100M).
     mode->setCurrentIndex(0);
     f.type(QStringLiteral("m_11"), QStringLiteral("100000000")); // leaving the loan goes to its list
     QTRY_VERIFY(mode->hasFocus());
     f.type(QStringLiteral("m_8"), QStringLiteral("600000000"));
-    QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
+    QCOMPARE(f.value(QStringLiteral("m_17")), 250000000.0);
+    QCOMPARE(f.text(QStringLiteral("m_17")), QStringLiteral("貳億五阡萬"));
+    f.type(QStringLiteral("m_9"), QStringLiteral("60000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 240000000.0);
+    // Left with the seller, the loan is not subtracted.
+    mode->setCurrentIndex(1);
+    f.type(QStringLiteral("m_8"), QStringLiteral("600000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 340000000.0);
 }
 
 void TestContracts::emptiedAmountIsZero()

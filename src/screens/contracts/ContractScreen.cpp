@@ -581,6 +581,11 @@ void ContractScreen::setAmount(Slot slot, double value)
         a->setValue(value);
     if (slot == Slot::Price)
         updatePriceFigure();
+    // What happens to a loan decides the balance and is printed, so it can be chosen whenever
+    // there is a loan (also one filled in from a listing).
+    if (slot == Slot::Loan)
+        if (QWidget *mode = control(Slot::LoanMode))
+            mode->setEnabled(value > 0);
 }
 
 bool ContractScreen::loanTakenOver() const
@@ -675,8 +680,8 @@ void ContractScreen::amountLeft(Slot slot, double)
         updatePriceFigure();
         [[fallthrough]];
     case Slot::Down:
-        // The loan is not subtracted here, whatever the loan list shows.
-        setAmount(Slot::Balance, a.balanceWithoutLoan());
+        // The balance follows its rule here too: less a loan the buyer takes over.
+        setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
         break;
     case Slot::Loan:
         control(Slot::LoanMode)->setEnabled(true);
