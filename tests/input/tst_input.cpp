@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -313,13 +315,23 @@ void TestInput::codeCombo()
 void TestInput::codeComboFromDatabase()
 {
     TestDatabase db;
-    QVERIFY2(db.connect(u"codes"_s).isOpen(), qPrintable(db.error()));
+    QSqlDatabase connection = db.connect(u"codes"_s);
+    QVERIFY2(connection.isOpen(), qPrintable(db.error()));
+    // A list of our own, entered out of its display order.
+    QSqlQuery insert(connection);
+    QVERIFY(insert.prepare(u"insert into t_master (c_mtid, c_mtky, c_mtct, c_mtsq) values ('ZTST', ?, '', ?)"_s));
+    for (const auto &[entry, order] : {std::pair{u"상가"_s, 3}, std::pair{u"아파트"_s, 1}, std::pair{u"단독주택"_s, 2}}) {
+        insert.addBindValue(entry);
+        insert.addBindValue(order);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
     QComboBox kinds;
-    fillCodeCombo(&kinds, u"선택하시오"_s, u"codes"_s, u"MEGB"_s, ReferenceTables::kListForSelector);
-    QCOMPARE(kinds.itemText(0), u"선택하시오"_s);
-    QVERIFY(kinds.count() > 5);
+    fillCodeCombo(&kinds, u"선택하시오"_s, u"codes"_s, u"ZTST"_s, ReferenceTables::kListForSelector);
+    QStringList shown;
+    for (int i = 0; i < kinds.count(); ++i)
+        shown << kinds.itemText(i);
+    QCOMPARE(shown, (QStringList{u"선택하시오"_s, u"아파트"_s, u"단독주택"_s, u"상가"_s}));
     QCOMPARE(kinds.currentIndex(), 0);
-    QCOMPARE(kinds.itemText(1), ReferenceTables::codeList(db.connect(u"codes"_s), u"MEGB"_s).value(0));
 
     // A list without entries (or one that cannot be read) holds only the placeholder.
     fillCodeCombo(&kinds, u"선택"_s, u"codes"_s, u"NONE"_s, ReferenceTables::kListUnordered);
