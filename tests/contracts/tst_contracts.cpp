@@ -453,10 +453,16 @@ void TestContracts::oneDigitDatePartsStoredAsDates()
     f.type(QStringLiteral("m_183"), QStringLiteral("1"));
     f.type(QStringLiteral("m_212"), QStringLiteral("3"));
     f.type(QStringLiteral("m_213"), QStringLiteral("9"));
+    // A date left out altogether is the empty text.
+    for (const char *part : {"m_191", "m_192", "m_193"})
+        f.type(QString::fromLatin1(part), QString());
     QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
     QCOMPARE(f.row().value(QStringLiteral("M_C42")).toString(), QStringLiteral("2028-04-01"));
     QCOMPARE(f.row().value(QStringLiteral("M_C49")).toString(), QStringLiteral("2026-03-09"));
+    QSqlQuery empty(QSqlDatabase::database(f.t.ctx.connectionName));
+    QVERIFY(empty.exec(QStringLiteral("select count(*) from t_mcontract where m_c43 = ''")) && empty.next());
+    QCOMPARE(empty.value(0).toInt(), 1);
 
     // A row written without the zeros (by hand, or by an older version) reads back as well.
     QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);

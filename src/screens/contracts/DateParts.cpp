@@ -28,7 +28,7 @@ QString join(const QString &year, const QString &month, const QString &day)
 {
     const QString y = year.trimmed(), m = month.trimmed(), d = day.trimmed();
     if (y.isEmpty() && m.isEmpty() && d.isEmpty())
-        return QString();
+        return QStringLiteral(""); // no date: the empty text, not null
     return y + QLatin1Char('-') + twoDigits(m) + QLatin1Char('-') + twoDigits(d);
 }
 
