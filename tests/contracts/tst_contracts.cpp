@@ -8,7 +8,9 @@
 #include "screens/contracts/TFJSImdae.h"
 #include "screens/contracts/TFMaemae.h"
 #include "screens/contracts/TFWSImdae.h"
+#include "screens/browser/ContractReports.h"
 #include "shell/input/AmountField.h"
+#include "shell/input/EnterNavigator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +47,7 @@ struct Fixture
         t.global.gOfficeAddress = QStringLiteral("서울특별시 마포구 월드컵로 10");
         window.resize(1000, 800);
         new QVBoxLayout(&window);
+        EnterNavigator::install(&window); // as the main window does
         screen = static_cast<ContractScreen *>(createContractScreen(kind, t.ctx, &window));
         screen->embedIn(&window);
         window.show();
@@ -104,14 +107,34 @@ class TestContracts : public QObject
 {
     Q_OBJECT
 
+    // How the window comes back after a message box: never by itself (a display without a
+    // window manager), at once, or only after the screen's own focus move.
+    static void windowManagers()
+    {
+        QTest::addColumn<int>("reactivateAfterMs");
+        QTest::newRow("no window manager") << -1;
+        QTest::newRow("quick window manager") << 0;
+        QTest::newRow("slow window manager") << 60;
+    }
+
 private slots:
     void saleBalanceRules();
     void saleLoanCheck();
+    void emptiedAmountIsZero();
     void requiredFieldsInOrder_data();
     void requiredFieldsInOrder();
     void saveTwiceThenReload();
+    void unchosenAndUnusedColumnsAreEmptyText_data();
+    void unchosenAndUnusedColumnsAreEmptyText();
     void leaseColumnsAndDates();
+    void oneDigitDatePartsStoredAsDates();
+    void dateThatIsNoDateIsRefused_data();
+    void dateThatIsNoDateIsRefused();
     void monthlyRentRules();
+    void refusedRentKeepsTheRent_data() { windowManagers(); }
+    void refusedRentKeepsTheRent();
+    void balanceErrorLeavesTheLoanLive_data() { windowManagers(); }
+    void balanceErrorLeavesTheLoanLive();
     void listingMarkedInSameTransaction();
     void missingContractCloses();
     void unreadableContractClosesAndPrintsNothing();
@@ -187,13 +210,43 @@ void TestContracts::saleLoanCheck()
     QTRY_VERIFY(f.w(QStringLiteral("m_11"))->hasFocus());
     QCOMPARE(f.value(QStringLiteral("m_17")), 150000000.0);
 
-    // The price changed after the loan was taken over: the balance ignores the loan until the
-    // loan list or an interim payment is left again.
+    // The price or the down payment changed after the loan was taken over: the balance still
+    // follows its rule, less the loan (600M − 50M − 200M − 100M).
     mode->setCurrentIndex(0);
     f.type(QStringLiteral("m_11"), QStringLiteral("100000000")); // leaving the loan goes to its list
     QTRY_VERIFY(mode->hasFocus());
     f.type(QStringLiteral("m_8"), QStringLiteral("600000000"));
-    QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
+    QCOMPARE(f.value(QStringLiteral("m_17")), 250000000.0);
+    QCOMPARE(f.text(QStringLiteral("m_17")), QStringLiteral("貳億五阡萬"));
+    f.type(QStringLiteral("m_9"), QStringLiteral("60000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 240000000.0);
+    // Left with the seller, the loan is not subtracted.
+    mode->setCurrentIndex(1);
+    f.type(QStringLiteral("m_8"), QStringLiteral("600000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 340000000.0);
+}
+
+void TestContracts::emptiedAmountIsZero()
+{
+    Fixture f(1);
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_8"), QStringLiteral("500000000"));
+    f.type(QStringLiteral("m_9"), QStringLiteral("50000000"));
+    QCOMPARE(f.value(QStringLiteral("m_17")), 450000000.0);
+
+    // The down payment is emptied: it is 0 and the balance follows, on screen and stored.
+    auto *down = f.w<AmountField>(QStringLiteral("m_9"));
+    Fixture::focus(down);
+    QCOMPARE(down->selectedText(), QStringLiteral("50000000"));
+    QTest::keyClick(down, Qt::Key_Backspace);
+    QTest::keyClick(down, Qt::Key_Tab);
+    QCOMPARE(down->value(), 0.0);
+    QCOMPARE(down->text(), QString());
+    QCOMPARE(f.value(QStringLiteral("m_17")), 500000000.0);
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C22")).toDouble(), 0.0);
+    QCOMPARE(f.row().value(QStringLiteral("M_C26")).toDouble(), 500000000.0);
 }
 
 void TestContracts::requiredFieldsInOrder_data()
@@ -290,6 +343,59 @@ void TestContracts::saveTwiceThenReload()
     }
 }
 
+void TestContracts::unchosenAndUnusedColumnsAreEmptyText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("required");
+    QTest::newRow("sale") << 1 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")};
+    QTest::newRow("jeonse") << 2 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")};
+    QTest::newRow("monthly") << 3 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")};
+}
+
+void TestContracts::unchosenAndUnusedColumnsAreEmptyText()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, required);
+    Fixture f(kind);
+    f.fillRequired(required);
+    // 지목 and 구조 left at their placeholder; no joint brokerage.
+    QCOMPARE(f.w<QComboBox>(QStringLiteral("m_2"))->currentText(), QStringLiteral("선택"));
+    QCOMPARE(f.w<QComboBox>(QStringLiteral("m_5"))->currentText(), QStringLiteral("선택"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+
+    QSqlQuery q(QSqlDatabase::database(f.t.ctx.connectionName));
+    const QStringList columns{QStringLiteral("M_C1"), QStringLiteral("M_C4"), QStringLiteral("M_C80"),
+                              QStringLiteral("M_C81"), QStringLiteral("M_C82"), QStringLiteral("M_C83"),
+                              QStringLiteral("M_C84"), QStringLiteral("M_C85")};
+    for (const QString &c : columns) {
+        QVERIFY(q.exec(QStringLiteral("select count(*) from t_mcontract where %1 = ''").arg(c)));
+        QVERIFY(q.next());
+        QVERIFY2(q.value(0).toInt() == 1, qPrintable(c + QStringLiteral(" is not the empty text")));
+    }
+
+    // A chosen entry is stored; choosing the placeholder again empties the column.
+    auto *land = f.w<QComboBox>(QStringLiteral("m_2"));
+    QVERIFY(land->count() > 1);
+    land->setCurrentIndex(1);
+    const QString chosen = land->currentText();
+    f.w<QPushButton>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(f.row().value(QStringLiteral("M_C1")).toString(), chosen);
+    land->setCurrentIndex(0);
+    f.w<QPushButton>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    QVERIFY(q.exec(QStringLiteral("select count(*) from t_mcontract where m_c1 = ''")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+
+    // Reopened, the list shows its placeholder again.
+    f.t.global.gContractKind = QString::fromLatin1(kind == 1 ? "MM" : kind == 2 ? "JJ" : "WW");
+    f.t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
+    f.t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
+    std::unique_ptr<QWidget> again(createContractScreen(kind, f.t.ctx, &f.window));
+    QCOMPARE(again->findChild<QComboBox *>(QStringLiteral("m_2"))->currentIndex(), 0);
+}
+
 void TestContracts::leaseColumnsAndDates()
 {
     Fixture f(2);
@@ -340,6 +446,82 @@ void TestContracts::leaseColumnsAndDates()
     QCOMPARE(memo->font().pointSizeF(), 8.0);
 }
 
+void TestContracts::oneDigitDatePartsStoredAsDates()
+{
+    Fixture f(2);
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")});
+    f.type(QStringLiteral("m_181"), QStringLiteral("2028"));
+    f.type(QStringLiteral("m_182"), QStringLiteral("4"));
+    f.type(QStringLiteral("m_183"), QStringLiteral("1"));
+    f.type(QStringLiteral("m_212"), QStringLiteral("3"));
+    f.type(QStringLiteral("m_213"), QStringLiteral("9"));
+    // A date left out altogether is the empty text.
+    for (const char *part : {"m_191", "m_192", "m_193"})
+        f.type(QString::fromLatin1(part), QString());
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C42")).toString(), QStringLiteral("2028-04-01"));
+    QCOMPARE(f.row().value(QStringLiteral("M_C49")).toString(), QStringLiteral("2026-03-09"));
+    QSqlQuery empty(QSqlDatabase::database(f.t.ctx.connectionName));
+    QVERIFY(empty.exec(QStringLiteral("select count(*) from t_mcontract where m_c43 = ''")) && empty.next());
+    QCOMPARE(empty.value(0).toInt(), 1);
+
+    // A row written without the zeros (by hand, or by an older version) reads back as well.
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_c41 = '2026-5-7'")));
+
+    // Reopened and saved again, the dates stay as they were written.
+    TestContext &t = f.t;
+    t.global.gContractKind = QStringLiteral("JJ");
+    t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
+    t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
+    auto *again = new TFJSImdae(t.ctx, &f.window);
+    auto part = [&](const char *name) { return again->findChild<QLineEdit *>(QString::fromLatin1(name))->text(); };
+    QCOMPARE(part("m_181") + part("m_182") + part("m_183"), QStringLiteral("20280401"));
+    QCOMPARE(part("m_171") + part("m_172") + part("m_173"), QStringLiteral("20260507"));
+    again->findChild<QPushButton *>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    const QVariantMap r = f.row();
+    QCOMPARE(r.value(QStringLiteral("M_C42")).toString(), QStringLiteral("2028-04-01"));
+    QCOMPARE(r.value(QStringLiteral("M_C41")).toString(), QStringLiteral("2026-05-07"));
+    QCOMPARE(r.value(QStringLiteral("M_C49")).toString(), QStringLiteral("2026-03-09"));
+
+    // The lease-expiry report finds it three months ahead of its end.
+    QSqlQuery q(db);
+    QVERIFY(q.prepare(QStringLiteral("select m_wkno from t_mcontract") + ContractReports::kLeaseEndLine
+                      + ContractReports::kLeaseKindLine));
+    const QVariantMap params = ContractReports::leaseEndParams(QDate(2028, 2, 15));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    QVERIFY(q.exec());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), f.text(QStringLiteral("SEQ")));
+}
+
+void TestContracts::dateThatIsNoDateIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("two-digit year") << QStringLiteral("m_211") << QStringLiteral("26");
+    QTest::newRow("month 13") << QStringLiteral("m_182") << QStringLiteral("13");
+    QTest::newRow("30 February") << QStringLiteral("m_173") << QStringLiteral("30");
+    QTest::newRow("day missing") << QStringLiteral("m_193") << QString();
+}
+
+void TestContracts::dateThatIsNoDateIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    Fixture f(2);
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")});
+    f.type(QStringLiteral("m_172"), QStringLiteral("2"));
+    f.type(field, typed);
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral(" 입력자료를 체크하시오.   "));
+    QTRY_VERIFY(f.w(field)->hasFocus());
+    QVERIFY(f.row().isEmpty());
+}
+
 void TestContracts::monthlyRentRules()
 {
     Fixture f(3);
@@ -370,6 +552,84 @@ void TestContracts::monthlyRentRules()
     f.w<QComboBox>(QStringLiteral("m_18"))->setCurrentIndex(0);
     f.w<QPushButton>(QStringLiteral("b_Save"))->click();
     QCOMPARE(f.row().value(QStringLiteral("M_C28")).toString(), QStringLiteral("선택"));
+}
+
+void TestContracts::refusedRentKeepsTheRent()
+{
+    Fixture f(3);
+    f.t.messages.modal = true; // the real box, closed with Enter
+    QFETCH(int, reactivateAfterMs);
+    f.t.messages.reactivateAfterMs = reactivateAfterMs;
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    auto *rent = f.w<AmountField>(QStringLiteral("m_17"));
+    f.type(QStringLiteral("m_17"), QStringLiteral("500000"));
+    QCOMPARE(rent->value(), 500000.0);
+
+    // 0 is refused; the field gets the focus back ready to edit, showing the rent it holds.
+    f.type(QStringLiteral("m_17"), QStringLiteral("0"));
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  차임 오류입니다 !!!...  "));
+    QTRY_VERIFY(rent->hasFocus());
+    QCOMPARE(rent->value(), 500000.0);
+    QTRY_COMPARE(rent->text(), QStringLiteral("500000"));
+    QCOMPARE(rent->selectedText(), rent->text());
+
+    // Refused again and saved at once with a click on the button: the old rent is stored.
+    QTest::keyClicks(rent, QStringLiteral("0"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.shown.size(), 3);
+    QCOMPARE(f.t.messages.shown.at(1).text, QStringLiteral("  차임 오류입니다 !!!...  "));
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C27")).toDouble(), 500000.0);
+
+    // Typing works in the field that got the focus back, Tab moves on and the amount is taken.
+    QTRY_VERIFY(rent->hasFocus());
+    QTest::keyClicks(rent, QStringLiteral("7x00000"));
+    QCOMPARE(rent->text(), QStringLiteral("700000"));
+    QTest::keyClick(rent, Qt::Key_Tab);
+    QTRY_VERIFY(f.w(QStringLiteral("m_18"))->hasFocus());
+    QCOMPARE(rent->value(), 700000.0);
+    QCOMPARE(rent->text(), QStringLiteral("七拾萬"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C27")).toDouble(), 700000.0);
+}
+
+void TestContracts::balanceErrorLeavesTheLoanLive()
+{
+    Fixture f(1);
+    f.t.messages.modal = true;
+    QFETCH(int, reactivateAfterMs);
+    f.t.messages.reactivateAfterMs = reactivateAfterMs;
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_8"), QStringLiteral("500000000"));
+    f.type(QStringLiteral("m_9"), QStringLiteral("50000000"));
+    f.type(QStringLiteral("m_11"), QStringLiteral("100000000"));
+    auto *mode = f.w<QComboBox>(QStringLiteral("m_12"));
+    QTRY_VERIFY(mode->hasFocus());
+    QTest::keyClick(mode, Qt::Key_Return); // taken over by the buyer: the balance drops the loan
+    QCOMPARE(f.value(QStringLiteral("m_17")), 350000000.0);
+
+    // The seller is to clear it after all: the amounts no longer add up.
+    Fixture::focus(mode);
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(mode->currentIndex(), 1);
+    QTest::keyClick(mode, Qt::Key_Return);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  잔금 오류입니다 !!!...  "));
+
+    auto *loan = f.w<AmountField>(QStringLiteral("m_11"));
+    QTRY_VERIFY(loan->hasFocus());
+    QTRY_COMPARE(loan->text(), QStringLiteral("100000000"));
+    QCOMPARE(loan->selectedText(), loan->text());
+    QTest::keyClicks(loan, QStringLiteral("80000000"));
+    QCOMPARE(loan->text(), QStringLiteral("80000000"));
+    QTest::keyClick(loan, Qt::Key_Return);
+    QTRY_VERIFY(mode->hasFocus());
+    QCOMPARE(loan->value(), 80000000.0);
+    QCOMPARE(loan->text(), QStringLiteral("八阡萬"));
+
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C23")).toDouble(), 80000000.0);
 }
 
 void TestContracts::listingMarkedInSameTransaction()

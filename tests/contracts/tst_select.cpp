@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlError>
@@ -69,6 +71,7 @@ private slots:
     void missingChoiceWarnsAndChangesNothing();
     void confirmHandsOverAnEmptyContract_data();
     void confirmHandsOverAnEmptyContract();
+    void contractOpensOnTopAndSelectorReturns_data();
     void contractOpensOnTopAndSelectorReturns();
     void closeButtonsGiveTheMenuBack_data();
     void closeButtonsGiveTheMenuBack();
@@ -203,38 +206,56 @@ void TestSelect::confirmHandsOverAnEmptyContract()
     }
 }
 
+void TestSelect::contractOpensOnTopAndSelectorReturns_data()
+{
+    QTest::addColumn<int>("contract");
+    QTest::addColumn<QString>("screenName");
+    QTest::addColumn<QString>("titleSuffix");
+    QTest::newRow("sale") << 1 << u"FMaemae"_s << u"  매매 계약서 "_s;
+    QTest::newRow("jeonse") << 2 << u"FJSImdae"_s << u"  임대차 (전세) 계약서"_s;
+    QTest::newRow("monthly rent") << 3 << u"FWSImdae"_s << u"  임대차 (월세) 계약서"_s;
+}
+
 void TestSelect::contractOpensOnTopAndSelectorReturns()
 {
+    QFETCH(int, contract);
+    QFETCH(QString, screenName);
+    QFETCH(QString, titleSuffix);
     Embedded e;
-    e.choose(1, 2, 1);
+    e.choose(contract, 2, 1);
+    const QString propertyKind = e.list(2)->currentText();
     e.confirm();
     const QList<Screen *> opened = e.contracts();
-    if (opened.isEmpty())
-        QSKIP("no contract screen for the sale contract yet");
     QCOMPARE(opened.size(), 1);
-    QPointer<Screen> contract = opened.first();
-    QCOMPARE(e.selector->contractScreen(), contract.data());
-    QVERIFY(contract->isVisible());
+    QPointer<Screen> screen = opened.first();
+    QCOMPARE(screen->objectName(), screenName);
+    QCOMPARE(e.selector->contractScreen(), screen.data());
+    // An empty contract of the chosen kind, titled with the chosen property kind.
+    auto *title = screen->findChild<QLabel *>(u"sp_Title"_s);
+    QVERIFY(title);
+    QCOMPARE(title->text(), propertyKind + titleSuffix);
+    QVERIFY(screen->findChild<QLineEdit *>(u"SEQ"_s)->text().isEmpty());
+    QVERIFY(screen->isVisible());
     QVERIFY(!e.selector->isVisible());
-    QTRY_COMPARE(contract->geometry(), e.container.rect());
+    QTRY_COMPARE(screen->geometry(), e.container.rect());
     QVERIFY(!e.t.shell.menuEnabled);
 
-    contract->close();
-    QTRY_VERIFY(!contract);
+    screen->close();
+    QTRY_VERIFY(!screen);
     QVERIFY(e.selector);
     QVERIFY(e.selector->isVisible());
     QTRY_COMPARE(e.selector->geometry(), e.container.rect());
-    QCOMPARE(e.list(1)->currentIndex(), 1);
+    QCOMPARE(e.list(1)->currentIndex(), contract);
     QCOMPARE(e.list(2)->currentIndex(), 2);
     QCOMPARE(e.list(3)->currentIndex(), 1);
 
     // Closing the selector while a contract is open frees both and gives the menu back.
     e.confirm();
-    contract = e.selector->contractScreen();
-    QVERIFY(contract);
+    screen = e.selector->contractScreen();
+    QVERIFY(screen);
     e.selector->close();
     QTRY_VERIFY(!e.selector);
-    QVERIFY(!contract);
+    QVERIFY(!screen);
     QVERIFY(e.t.shell.menuEnabled);
 }
 

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -230,20 +232,24 @@ void TestInput::amountFieldCommits_data()
     QTest::addColumn<double>("after");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("refused");
 
     QTest::newRow("words") << false << false << 0.0 << u"350000000"_s
-                           << 350000000.0 << u"參億五阡萬"_s << true;
+                           << 350000000.0 << u"參億五阡萬"_s << true << false;
     QTest::newRow("grouped") << true << false << 0.0 << u"1234567"_s
-                             << 1234567.0 << u"1,234,567"_s << true;
-    QTest::newRow("zero taken") << false << false << 5000.0 << u"0"_s << 0.0 << QString() << true;
+                             << 1234567.0 << u"1,234,567"_s << true << false;
+    QTest::newRow("zero taken") << false << false << 5000.0 << u"0"_s << 0.0 << QString() << true << false;
     QTest::newRow("only positive refuses zero") << false << true << 5000.0 << u"0"_s
-                                                << 5000.0 << u"五阡"_s << false;
+                                                << 5000.0 << u"五阡"_s << false << true;
     QTest::newRow("only positive takes more") << true << true << 5000.0 << u"7000"_s
-                                              << 7000.0 << u"7,000"_s << true;
-    QTest::newRow("empty keeps words") << false << false << 5000.0 << QString()
-                                       << 5000.0 << u"五阡"_s << false;
-    QTest::newRow("empty keeps grouped") << true << false << 5000.0 << QString()
-                                         << 5000.0 << u"5,000"_s << false;
+                                              << 7000.0 << u"7,000"_s << true << false;
+    // An emptied field is the amount 0, not the amount it had.
+    QTest::newRow("emptied is 0 in words") << false << false << 5000.0 << QString()
+                                           << 0.0 << QString() << true << false;
+    QTest::newRow("emptied is 0 grouped") << true << false << 5000.0 << QString()
+                                          << 0.0 << u"0"_s << true << false;
+    QTest::newRow("only positive refuses emptied") << true << true << 5000.0 << QString()
+                                                   << 5000.0 << u"5,000"_s << false << true;
 }
 
 void TestInput::amountFieldCommits()
@@ -255,6 +261,7 @@ void TestInput::amountFieldCommits()
     QFETCH(double, after);
     QFETCH(QString, shown);
     QFETCH(bool, announced);
+    QFETCH(bool, refused);
 
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -267,6 +274,7 @@ void TestInput::amountFieldCommits()
     QVERIFY(showActive(&window));
     amount->setValue(before);
     QSignalSpy committed(amount, &AmountField::amountCommitted);
+    QSignalSpy refusals(amount, &AmountField::amountRefused);
 
     focus(amount);
     QTest::keyClick(amount, Qt::Key_Backspace); // clears the selected old number
@@ -276,6 +284,7 @@ void TestInput::amountFieldCommits()
     QCOMPARE(amount->value(), after);
     QCOMPARE(amount->text(), shown);
     QCOMPARE(committed.count(), announced ? 1 : 0);
+    QCOMPARE(refusals.count(), refused ? 1 : 0);
     if (announced)
         QCOMPARE(committed.first().first().toDouble(), after);
 }
@@ -306,13 +315,23 @@ void TestInput::codeCombo()
 void TestInput::codeComboFromDatabase()
 {
     TestDatabase db;
-    QVERIFY2(db.connect(u"codes"_s).isOpen(), qPrintable(db.error()));
+    QSqlDatabase connection = db.connect(u"codes"_s);
+    QVERIFY2(connection.isOpen(), qPrintable(db.error()));
+    // A list of our own, entered out of its display order.
+    QSqlQuery insert(connection);
+    QVERIFY(insert.prepare(u"insert into t_master (c_mtid, c_mtky, c_mtct, c_mtsq) values ('ZTST', ?, '', ?)"_s));
+    for (const auto &[entry, order] : {std::pair{u"상가"_s, 3}, std::pair{u"아파트"_s, 1}, std::pair{u"단독주택"_s, 2}}) {
+        insert.addBindValue(entry);
+        insert.addBindValue(order);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
     QComboBox kinds;
-    fillCodeCombo(&kinds, u"선택하시오"_s, u"codes"_s, u"MEGB"_s, ReferenceTables::kListForSelector);
-    QCOMPARE(kinds.itemText(0), u"선택하시오"_s);
-    QVERIFY(kinds.count() > 5);
+    fillCodeCombo(&kinds, u"선택하시오"_s, u"codes"_s, u"ZTST"_s, ReferenceTables::kListForSelector);
+    QStringList shown;
+    for (int i = 0; i < kinds.count(); ++i)
+        shown << kinds.itemText(i);
+    QCOMPARE(shown, (QStringList{u"선택하시오"_s, u"아파트"_s, u"단독주택"_s, u"상가"_s}));
     QCOMPARE(kinds.currentIndex(), 0);
-    QCOMPARE(kinds.itemText(1), ReferenceTables::codeList(db.connect(u"codes"_s), u"MEGB"_s).value(0));
 
     // A list without entries (or one that cannot be read) holds only the placeholder.
     fillCodeCombo(&kinds, u"선택"_s, u"codes"_s, u"NONE"_s, ReferenceTables::kListUnordered);

@@ -8,6 +8,7 @@
 #include "screens/register/TFDataQuery.h"
 #include "shell/input/AmountField.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -148,6 +149,13 @@ void TestPicker::saleFromListingMarksItOnFirstSave()
     QCOMPARE(c.value(u"m_17"_s), 500000000.0);
     QCOMPARE(c.value(u"m_11"_s), 100000000.0);
     QCOMPARE(c.text(u"m_11"_s), u"壹億"_s);
+    // The loan's fate is printed and decides the balance: its list can be chosen.
+    auto *loanMode = c.w<QComboBox>(u"m_12"_s);
+    QVERIFY(loanMode->isEnabled());
+    loanMode->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(loanMode->hasFocus());
+    QTest::keyClick(loanMode, Qt::Key_Down);
+    QCOMPARE(loanMode->currentText(), u"원정은  매도인이 잔금 지급일까지 말소 한다."_s);
     QCOMPARE(c.text(u"m_25"_s), kLocation);
     QCOMPARE(c.text(u"m_29"_s), u"김소유"_s);
     QCOMPARE(c.text(u"m_28"_s), u"010-1111-2222"_s);
@@ -169,6 +177,7 @@ void TestPicker::saleFromListingMarksItOnFirstSave()
     QCOMPARE(row.value(u"M_MLOC"_s).toString(), kLocation);
     QCOMPARE(row.value(u"M_C21"_s).toDouble(), 500000000.0);
     QCOMPARE(row.value(u"M_C55"_s).toString(), u"김소유"_s);
+    QCOMPARE(row.value(u"M_C30"_s).toString(), u"원정은  매도인이 잔금 지급일까지 말소 한다."_s);
 }
 
 void TestPicker::leaseTakesDepositAndLoanLine_data()

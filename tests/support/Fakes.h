@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalBox.h"
 #include "core/Clock.h"
 #include "core/Global.h"
 #include "shell/Platform.h"
@@ -19,11 +20,22 @@ public:
     QList<QString> questions;
     QList<bool> answers; // consumed in order; No when exhausted
     QList<int> choices;  // answers of choose(), consumed in order; the last button when exhausted
+    // When set, each message is also shown as the real modal box and closed with Enter; the
+    // window comes back `reactivateAfterMs` later (see ModalBox.h).
+    bool modal = false;
+    int reactivateAfterMs = -1; // never: no window manager
 
-    void show(MessageKind kind, const QString &text, QWidget *) override { shown.append({kind, text}); }
-    void showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *) override
+    void show(MessageKind kind, const QString &text, QWidget *parent) override
+    {
+        shown.append({kind, text});
+        if (modal)
+            showModalBoxAndPress(kind, text, parent, reactivateAfterMs);
+    }
+    void showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *parent) override
     {
         shown.append({kind, text, details});
+        if (modal)
+            showModalBoxAndPress(kind, text, parent, reactivateAfterMs);
     }
     int choose(const QString &text, const QStringList &buttons, QWidget *) override
     {

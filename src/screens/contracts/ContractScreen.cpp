@@ -2,6 +2,7 @@
 
 #include "ContractHooks.h"
 #include "ContractPrinting.h"
+#include "DateParts.h"
 #include "DatePickerField.h"
 
 #include "core/Clock.h"
@@ -47,6 +48,12 @@ const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류 
 const QString kNotFound = QStringLiteral("  조회 할 자료가 없습니다. !!!  ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
+
+// The database stores a null text as null; the empty text must be an empty, non-null string.
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
 
 Slot offset(Slot s, int by)
 {
@@ -201,11 +208,14 @@ AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
     a->setAccessibleName(accessible);
     a->setMinimumWidth(300);
     m_controls.insert(slot, a);
-    // The interim payments, the loan and the balance only count when above zero.
+    // The interim payments, the loan and the balance only count when above zero; a rent below
+    // 1 is refused with a message and the rent held so far stays.
     const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
-                              || slot == Slot::Balance;
+                              || slot == Slot::Balance || slot == Slot::Rent;
     a->setOnlyPositive(onlyPositive);
     connect(a, &AmountField::amountCommitted, this, [this, slot](double v) { amountLeft(slot, v); });
+    if (slot == Slot::Rent)
+        connect(a, &AmountField::amountRefused, this, &ContractScreen::rentRefused);
     return a;
 }
 
@@ -577,6 +587,11 @@ void ContractScreen::setAmount(Slot slot, double value)
         a->setValue(value);
     if (slot == Slot::Price)
         updatePriceFigure();
+    // What happens to a loan decides the balance and is printed, so it can be chosen whenever
+    // there is a loan (also one filled in from a listing).
+    if (slot == Slot::Loan)
+        if (QWidget *mode = control(Slot::LoanMode))
+            mode->setEnabled(value > 0);
 }
 
 bool ContractScreen::loanTakenOver() const
@@ -609,18 +624,38 @@ void ContractScreen::focusLater(QWidget *w)
     // through on its way (the one the user was moving to) must not run its own exit rules.
     m_redirecting = true;
     QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (target)
+        if (target) {
+            // A message box shown on the way may have left no window active (a desktop
+            // without a window manager gives the focus back to nobody); typing must reach
+            // the field again.
+            if (!target->isActiveWindow())
+                target->activateWindow();
             target->setFocus(Qt::OtherFocusReason);
+        }
         m_redirecting = false;
     });
 }
 
 QString ContractScreen::datePartsText(Slot year) const
 {
-    QStringList parts;
-    for (int i = 0; i < 3; ++i)
-        parts.append(static_cast<QLineEdit *>(control(offset(year, i)))->text().trimmed());
-    return parts.join(QLatin1Char('-'));
+    return DateParts::join(datePart(year, 0), datePart(year, 1), datePart(year, 2));
+}
+
+QString ContractScreen::datePart(Slot year, int part) const
+{
+    return static_cast<QLineEdit *>(control(offset(year, part)))->text();
+}
+
+QWidget *ContractScreen::invalidDatePart() const
+{
+    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
+        if (!m_form.has(year))
+            continue;
+        const int bad = DateParts::firstInvalid(datePart(year, 0), datePart(year, 1), datePart(year, 2));
+        if (bad >= 0)
+            return control(offset(year, bad));
+    }
+    return nullptr;
 }
 
 void ContractScreen::setDateParts(Slot year, const QDate &date)
@@ -632,7 +667,15 @@ void ContractScreen::setDateParts(Slot year, const QDate &date)
         static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(text, i));
 }
 
-void ContractScreen::amountLeft(Slot slot, double value)
+void ContractScreen::rentRefused()
+{
+    if (m_redirecting)
+        return;
+    ctx().messages.information(kRentError, this);
+    focusLater(control(Slot::Rent));
+}
+
+void ContractScreen::amountLeft(Slot slot, double)
 {
     if (m_redirecting)
         return;
@@ -643,8 +686,8 @@ void ContractScreen::amountLeft(Slot slot, double value)
         updatePriceFigure();
         [[fallthrough]];
     case Slot::Down:
-        // The loan is not subtracted here, whatever the loan list shows.
-        setAmount(Slot::Balance, a.balanceWithoutLoan());
+        // The balance follows its rule here too: less a loan the buyer takes over.
+        setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
         break;
     case Slot::Loan:
         control(Slot::LoanMode)->setEnabled(true);
@@ -668,12 +711,6 @@ void ContractScreen::amountLeft(Slot slot, double value)
             date->setEnabled(true);
             date->setDateText(datePartsText(Slot::ContractYear));
             focusLater(date);
-        }
-        break;
-    case Slot::Rent:
-        if (value < 1) {
-            ctx().messages.information(kRentError, this);
-            focusLater(control(Slot::Rent));
         }
         break;
     default:
@@ -750,7 +787,10 @@ QVariantMap ContractScreen::DataMove_ProcessRTN() const
         } else if (auto *list = qobject_cast<QComboBox *>(w)) {
             if (slot == Slot::LoanMode && amount(Slot::Loan) <= 0)
                 continue; // the loan's fate is recorded only when there is a loan
-            row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
+            if (slot == Slot::LandCategory || slot == Slot::Structure)
+                row.insert(column, nonNull(codeText(list))); // the placeholder is no land category or structure
+            else
+                row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             row.insert(column, MemoText::forStorage(memo->toPlainText().trimmed()));
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
@@ -766,10 +806,11 @@ QVariantMap ContractScreen::DataMove_ProcessRTN() const
             row.insert(columnOf(year), datePartsText(year));
 
     const bool joint = m_joint->isChecked();
-    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : QString());
+    // Without joint brokerage the second broker's columns hold the empty text (never null).
+    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : nonNull(QString()));
     for (Slot s : {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone})
         if (!joint)
-            row.insert(columnOf(s), QString());
+            row.insert(columnOf(s), nonNull(QString()));
     row.insert(QStringLiteral("M_C99"), g.gExplainKind);
     return row;
 }
@@ -792,7 +833,10 @@ bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
         if (qobject_cast<AmountField *>(w) || qobject_cast<DatePickerField *>(w))
             continue; // below, with their rules
         if (auto *list = qobject_cast<QComboBox *>(w)) {
-            if (slot != Slot::LoanMode)
+            const bool codeList = slot == Slot::LandCategory || slot == Slot::Structure;
+            if (codeList && text(slot).isEmpty())
+                list->setCurrentIndex(0); // nothing was chosen: the placeholder again
+            else if (slot != Slot::LoanMode)
                 list->setCurrentIndex(list->findText(text(slot), Qt::MatchExactly));
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             memo->setPlainText(MemoText::forMemo(text(slot)));
@@ -803,9 +847,9 @@ bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
     for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
         if (!m_form.has(year))
             continue;
-        const QString date = row.value(columnOf(year)).toString();
+        const QStringList parts = DateParts::split(row.value(columnOf(year)).toString());
         for (int i = 0; i < 3; ++i)
-            static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(date, i));
+            static_cast<QLineEdit *>(control(offset(year, i)))->setText(parts.at(i));
     }
 
     auto number = [&](Slot s) { return row.value(columnOf(s)).toDouble(); };
@@ -847,6 +891,13 @@ void ContractScreen::b_SaveClick()
             field->setFocus();
             return;
         }
+    }
+    // A date that is not one (a two-digit year, month 13, 31 April) is not stored: the part
+    // at fault gets the focus.
+    if (QWidget *bad = invalidDatePart()) {
+        ctx().messages.information(kCheckInput, this);
+        focusLater(bad);
+        return;
     }
 
     SaveRequest request;

@@ -82,10 +82,13 @@ private:
     // Behaviour.
     void formCreate();
     void amountLeft(Slot slot, double value);
+    void rentRefused();
     void loanModeLeft();
     void balanceDateLeft();
     void setDateParts(Slot year, const QDate &date);
     QString datePartsText(Slot year) const;
+    QString datePart(Slot year, int part) const;
+    QWidget *invalidDatePart() const;
     double amount(Slot slot) const;
     bool loanTakenOver() const;
     ContractAmounts amounts() const;

@@ -69,10 +69,15 @@ void AmountField::commit()
 {
     m_editing = false;
     double typed = 0;
-    // An empty field or a text that is no number keeps the amount it had; so does a number
-    // that is not above 0 where only positive amounts are taken.
-    if (!Won::parse(text(), &typed) || (m_onlyPositive && !(typed > 0))) {
+    // An emptied field is the amount 0. A text that is no number keeps the amount it had.
+    const bool emptied = text().trimmed().isEmpty();
+    if (!emptied && !Won::parse(text(), &typed)) {
         showAmount();
+        return;
+    }
+    if (m_onlyPositive && !(typed > 0)) {
+        showAmount();
+        emit amountRefused(typed);
         return;
     }
     m_value = typed;

@@ -24,8 +24,9 @@ public:
     Display display() const { return m_display; }
     void setDisplay(Display display);
 
-    // When set, leaving the field with a number that is not above 0 changes nothing: the
-    // previous amount and its display come back.
+    // When set, leaving the field with a number that is not above 0 (an emptied field counts
+    // as 0) changes nothing: the previous amount and its display come back, and amountRefused
+    // is announced.
     void setOnlyPositive(bool onlyPositive) { m_onlyPositive = onlyPositive; }
     bool onlyPositive() const { return m_onlyPositive; }
 
@@ -35,6 +36,9 @@ public:
 signals:
     // The user left the field with a new amount (also when it equals the previous one).
     void amountCommitted(double value);
+    // The user left the field with an amount it does not take (see setOnlyPositive); the
+    // previous amount stays.
+    void amountRefused(double typed);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
