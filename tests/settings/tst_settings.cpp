@@ -478,12 +478,21 @@ void TestSettings::clauseNumbersAndLineBreaks()
     QCOMPARE(kind->currentIndex(), 7);
     QCOMPARE(kind->currentText(), QStringLiteral("상가 "));
 
-    // A chosen clause saved under another kind takes its number there.
-    f.clickRow(QStringLiteral("SMDBGrid1"), f.findRow(QStringLiteral("SMDBGrid1"), 1, QStringLiteral("두 번째")));
-    kind->setCurrentText(QStringLiteral("재건축"));
+    // A chosen clause saved under another kind is a new clause there: the clause that kind holds
+    // under the same number stays as it was.
+    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '재개발' and c_spid = 1")).size(), 1);
+    const QVariantMap before = f.rows(QStringLiteral("select * from t_spec where c_spky = '재개발' and c_spid = 1")).value(0);
+    const int last = f.rows(QStringLiteral("select max(c_spid) as n from t_spec where c_spky = '재개발'"))
+                         .value(0).value(QStringLiteral("N")).toInt();
+    f.clickRow(QStringLiteral("SMDBGrid1"), f.findRow(QStringLiteral("SMDBGrid1"), 1, QStringLiteral("고친 내용")));
+    QCOMPARE(f.text(QStringLiteral("e_NO")), QStringLiteral("1"));
+    kind->setCurrentText(QStringLiteral("재개발"));
     f.click(QStringLiteral("b_Spec_Insert"));
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("   INSERT Ok !!!...      "));
-    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '재건축' and c_spid = 2 and c_spct = '두 번째'")).size(), 1);
+    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '재개발' and c_spid = 1")).value(0), before);
+    QCOMPARE(f.rows(QStringLiteral("select c_spid from t_spec where c_spky = '재개발' and c_spct = '고친 내용'"))
+                 .value(0).value(QStringLiteral("C_SPID")).toInt(),
+             last + 1);
     QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '토지'")).size(), 2);
 }
 

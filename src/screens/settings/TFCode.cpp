@@ -641,6 +641,7 @@ void TFCode::SMDBGrid1CellClick(int row)
                 index = i;
     }
     m_kind->setCurrentIndex(index < 0 ? 0 : index);
+    m_chosenKind = m_kind->currentText();
     m_clauseNo->setText(RecordGrid::value(m_clauses, row, 2).toString());
     m_clause->setPlainText(MemoText::forMemo(RecordGrid::value(m_clauses, row, 1).toString()));
 }
@@ -655,7 +656,10 @@ void TFCode::b_Spec_InsertClick()
     SaveRequest request;
     request.table = &ReferenceTables::clause();
     request.messages = &SaveMessages::specialClause();
-    request.key = {m_clauseNo->text().trimmed(), kind};
+    // The number belongs to the kind the clause was chosen under: saved under another kind, the
+    // clause is a new one there and must not replace the clause that has this number in that kind.
+    const QString number = kind == m_chosenKind ? m_clauseNo->text().trimmed() : QString();
+    request.key = {number, kind};
     request.drawWhenEitherEmpty = true; // the number box alone decides; the kind is always there
     request.newKeyDate = kind;
     request.values = {{QStringLiteral("C_SPKY"), kind},
@@ -691,6 +695,7 @@ void TFCode::b_Spec_DeleteClick()
 void TFCode::b_Spec_ClearClick()
 {
     m_kind->setCurrentIndex(0);
+    m_chosenKind.clear();
     m_clauseNo->clear();
     m_clause->clear();
 }

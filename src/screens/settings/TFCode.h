@@ -111,6 +111,7 @@ private:
 
     QComboBox *m_kind = nullptr;           // cb_GB
     QLineEdit *m_clauseNo = nullptr;       // e_NO
+    QString m_chosenKind;                  // kind of the clause chosen in the grid, as cb_GB shows it
     QPlainTextEdit *m_clause = nullptr;    // m_CT
     QTableWidget *m_clauses = nullptr;     // SMDBGrid1
 };
