@@ -181,6 +181,13 @@ void TestRegister::listingThenCustomerNumbersAndUpdates()
     QCOMPARE(row.value(u"C_STAT"_s).toString(), u"접수"_s);  // saved again: received again
     QCOMPARE(row.value(u"C_C32"_s).toString(), u"㎡"_s);    // no screen writes it
 
+    // Clicking the mode already checked keeps the record: the next save updates the same row.
+    QTest::mouseClick(r.w<QRadioButton>(u"rb_Chk1"_s), Qt::LeftButton);
+    QCOMPARE(r.text(u"SEQ"_s), u"1"_s);
+    r.save();
+    QCOMPARE(r.t.messages.lastText(), u"  UPDATE Ok !!!... "_s);
+    QCOMPARE(r.rows(u"select c_wkno from t_customer"_s).size(), 1);
+
     // Switching mode starts a new record: the customer gets the next number and the listing stays.
     QTest::mouseClick(r.w<QRadioButton>(u"rb_Chk2"_s), Qt::LeftButton);
     QVERIFY(r.w(u"sp_Gogak"_s)->isVisible());
@@ -242,9 +249,14 @@ void TestRegister::storedRowOpensInItsMode()
         QCOMPARE(r.w<QComboBox>(u"e_G12"_s)->currentText(), u"남향"_s);
         QCOMPARE(r.w<AmountField>(u"c_G4"_s)->value(), 500000.0);
         QCOMPARE(r.w<QPlainTextEdit>(u"e_G19"_s)->toPlainText(), u"2026-02-01 10:00:00 전화 옴\n다시 연락"_s);
+        // A click on the mode already checked changes nothing: the edit lands in the same row.
+        QTest::mouseClick(r.w<QRadioButton>(u"rb_Chk2"_s), Qt::LeftButton);
+        QCOMPARE(r.text(u"SEQ"_s), u"7"_s);
+        QCOMPARE(r.text(u"DAT"_s), u"2026-02-01"_s);
         r.save();
         QCOMPARE(r.t.messages.lastText(), u"  UPDATE Ok (Customer) !!!... "_s);
         QCOMPARE(r.row(7).value(u"C_C45"_s).toString(), u"2026-02-01 10:00:00 전화 옴\r\n다시 연락"_s);
+        QCOMPARE(r.rows(u"select c_wkno from t_customer"_s).size(), 1);
     }
     {
         // A completed listing opens in listing mode; saving it again makes it received again.

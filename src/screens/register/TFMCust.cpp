@@ -310,6 +310,10 @@ void TFMCust::selectMode(Mode mode)
 
 void TFMCust::modeChosen(Mode mode, bool byUser)
 {
+    // A click on the radio already checked is no change: the record and its key stay.
+    if (byUser && m_shownMode == mode)
+        return;
+    m_shownMode = mode;
     m_listingPanel->setVisible(mode == Mode::Listing);
     m_customerPanel->setVisible(mode == Mode::Customer);
     loadCodeLists(mode);
