@@ -13,6 +13,7 @@ struct Document;
 // answer questions without a modal box ever blocking.
 
 enum class MessageKind { Information, Warning, Error };
+enum class SaveChoice { Save, Discard, Cancel };
 
 class IMessages
 {
@@ -22,6 +23,12 @@ public:
     virtual void show(MessageKind kind, const QString &text, QWidget *parent = nullptr) = 0;
     // Yes/No question; true for Yes.
     virtual bool confirm(const QString &text, QWidget *parent = nullptr) = 0;
+    // Save / discard / cancel before typed changes would be lost. Where an implementation has no
+    // three-way box, a Yes/No question stands in (Yes saves, No discards).
+    virtual SaveChoice askToSave(const QString &text, QWidget *parent = nullptr)
+    {
+        return confirm(text, parent) ? SaveChoice::Save : SaveChoice::Discard;
+    }
 
     void information(const QString &t, QWidget *p = nullptr) { show(MessageKind::Information, t, p); }
     void warning(const QString &t, QWidget *p = nullptr) { show(MessageKind::Warning, t, p); }
@@ -57,6 +64,7 @@ class QtMessages final : public IMessages
 public:
     void show(MessageKind kind, const QString &text, QWidget *parent) override;
     bool confirm(const QString &text, QWidget *parent) override;
+    SaveChoice askToSave(const QString &text, QWidget *parent) override;
 };
 
 class QtDesktop final : public IDesktop

@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "Platform.h"
+#include "UnsavedChanges.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,8 +65,29 @@ void Screen::overDestroyed()
     screenOverClosed();
 }
 
+void Screen::trackChanges(QWidget *part, std::function<void()> save)
+{
+    m_changes.append(new UnsavedChanges(part, std::move(save)));
+}
+
+void Screen::markSaved(QWidget *part)
+{
+    for (UnsavedChanges *c : std::as_const(m_changes))
+        if (!part || c->parent() == part)
+            c->markSaved();
+}
+
+bool Screen::confirmClose()
+{
+    return UnsavedChanges::allowClose(m_changes, m_ctx.messages, this);
+}
+
 void Screen::closeEvent(QCloseEvent *event)
 {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
     if (reenablesMenuOnClose())
         m_ctx.shell.setMenuEnabled(true);
     event->accept();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 // Base of every embedded screen: frameless, filling its container, freed when closed.
 class Screen : public QWidget
 {
@@ -21,6 +23,9 @@ public:
     // The screen opened over this one by openOver, while it is open.
     Screen *screenOver() const { return m_over; }
 
+    // True when the screen may go: no typed changes, or the user saved or discarded them.
+    bool confirmClose();
+
 protected:
     ScreenContext &ctx() const { return m_ctx; }
     // Puts `screen` in this screen's place in the container and hides this one until `screen` is
@@ -33,6 +38,11 @@ protected:
     // A base screen opened from the menu gives the menu bar back when it closes.
     void closeEvent(QCloseEvent *event) override;
     virtual bool reenablesMenuOnClose() const { return true; }
+    // From now on a close with typed changes in `part` asks first; `save` is the part's own save,
+    // which calls markSaved() when it succeeds. A screen may track several parts.
+    void trackChanges(QWidget *part, std::function<void()> save);
+    // What the tracked part (all parts when null) holds now is the stored state.
+    void markSaved(QWidget *part = nullptr);
 
 private:
     void overDestroyed();
@@ -40,4 +50,5 @@ private:
     ScreenContext &m_ctx;
     // It lives in the container (a sibling of this screen), so Qt would not delete it with this one.
     QPointer<Screen> m_over;
+    QList<class UnsavedChanges *> m_changes;
 };

@@ -80,6 +80,7 @@ private slots:
     void missingRowWarnsAndCloses();
     void menuBackOnlyWhenOpenedFromMenu();
     void newRecordStampAndUnitButtons();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestRegister::areaConversion_data()
@@ -351,6 +352,67 @@ void TestRegister::newRecordStampAndUnitButtons()
     QCOMPARE(r.w<QComboBox>(u"e_M25"_s)->currentIndex(), 0);
     QCOMPARE(r.w<AmountField>(u"c_M2"_s)->value(), 0.0);
     QCOMPARE(unit->text(), u"평"_s);
+}
+
+void TestRegister::closeAsksBeforeDroppingTypedChanges()
+{
+    auto closeButton = [](Register &r) {
+        QTest::mouseClick(r.w<QPushButton>(u"b_Exit"_s), Qt::LeftButton);
+        QTest::qWait(1); // a close that went through frees the screen on the event loop
+    };
+    {
+        // A stored row opened and closed untouched goes without a question.
+        Register r(u"MM"_s, u"4"_s, u"2026-02-02"_s, {customerRow(4, u"2026-02-02"_s, u"매도"_s, u"매매"_s)});
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QVERIFY(r.t.messages.saveQuestions.isEmpty());
+    }
+    {
+        Register r;
+        r.choose(u"e_M1"_s, u"아파트"_s);
+        r.choose(u"e_M2"_s, u"매매"_s);
+        auto *owner = r.w<QLineEdit>(u"e_M11"_s);
+        owner->setFocus();
+        QTest::keyClicks(owner, u"Kim"_s);
+
+        // Cancel: the screen stays with what was typed.
+        r.t.messages.saveAnswers = {SaveChoice::Cancel};
+        closeButton(r);
+        QVERIFY(r.screen);
+        QVERIFY(r.screen->isVisible());
+        QCOMPARE(r.t.messages.saveQuestions.size(), 1);
+        QCOMPARE(r.text(u"e_M11"_s), u"Kim"_s);
+        QVERIFY(r.rows(u"select * from t_customer"_s).isEmpty());
+
+        // Save: stored as 등록 stores it, then closed.
+        r.t.messages.saveAnswers = {SaveChoice::Save};
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QCOMPARE(r.t.messages.lastText(), u"  Insert Ok !!!... "_s);
+        QCOMPARE(r.row(1).value(u"C_C6"_s).toString(), u"Kim"_s);
+    }
+    {
+        // Discard: closed, nothing stored; a save that stored everything leaves nothing to ask.
+        Register r({}, {}, {}, {customerRow(9, u"2026-02-02"_s, u"매도"_s, u"매매"_s)});
+        auto *owner = r.w<QLineEdit>(u"e_M11"_s);
+        owner->setFocus();
+        QTest::keyClicks(owner, u"Lee"_s);
+        r.t.messages.saveAnswers = {SaveChoice::Discard};
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QCOMPARE(r.t.messages.saveQuestions.size(), 1);
+        QCOMPARE(r.rows(u"select * from t_customer"_s).size(), 1);
+    }
+    {
+        Register r;
+        r.choose(u"e_M1"_s, u"아파트"_s);
+        r.choose(u"e_M2"_s, u"매매"_s);
+        r.save();
+        QCOMPARE(r.t.messages.lastText(), u"  Insert Ok !!!... "_s);
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QVERIFY(r.t.messages.saveQuestions.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestRegister)

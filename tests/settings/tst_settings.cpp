@@ -161,6 +161,7 @@ private slots:
     void deleteClause();
     void clauseMemoKeys();
     void closeGivesMenuBack();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestSettings::settingsReadIntoSharedStateSavedOnce()
@@ -552,6 +553,48 @@ void TestSettings::closeGivesMenuBack()
     f.click(QStringLiteral("b_Close"));
     QVERIFY(f.t.shell.menuEnabled);
     QTRY_VERIFY(f.screen.isNull());
+}
+
+void TestSettings::closeAsksBeforeDroppingTypedChanges()
+{
+    Fixture f({{Config::kOfficeSection, QStringLiteral("사무실 명칭"), QStringLiteral("한빛")}});
+    f.type(QStringLiteral("sEdit2"), QStringLiteral("Hanbit"));
+    f.tab(2);
+    auto *memo = f.w<QPlainTextEdit>(QStringLiteral("m_CT"));
+    Fixture::focus(memo);
+    typeText(memo, QStringLiteral("새 특약"));
+
+    // Cancel: nothing written, the screen stays.
+    f.t.messages.saveAnswers = {SaveChoice::Cancel};
+    f.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(f.screen);
+    QCOMPARE(f.t.messages.saveQuestions.size(), 1);
+    QCOMPARE(IniFile(f.ini).readString(Config::kOfficeSection, QStringLiteral("사무실 명칭")), QStringLiteral("한빛"));
+
+    // Save: the clause has no kind yet, so its save is refused and the screen stays; the office
+    // particulars are written.
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    f.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(f.screen);
+    QCOMPARE(IniFile(f.ini).readString(Config::kOfficeSection, QStringLiteral("사무실 명칭")), QStringLiteral("Hanbit"));
+
+    // With a kind the clause is stored too, and the screen goes.
+    f.w<QComboBox>(QStringLiteral("cb_GB"))->setCurrentText(QStringLiteral("토지"));
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    f.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(f.screen.isNull());
+    QCOMPARE(f.t.messages.saveQuestions.size(), 3);
+    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '토지' and c_spct = '새 특약'")).size(), 1);
+
+    // Untouched, it closes without a question.
+    Fixture g({{Config::kOfficeSection, QStringLiteral("사무실 명칭"), QStringLiteral("한빛")}});
+    g.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(g.screen.isNull());
+    QVERIFY(g.t.messages.saveQuestions.isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

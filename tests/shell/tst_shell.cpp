@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 // A screen with two fields, standing in for the real ones.
@@ -103,6 +105,8 @@ private slots:
     void skinsLookDistinct();
     void secondStartRaisesFirst();
     void staleMarkerDoesNotBlock();
+    void signalEndsLikeExit_data();
+    void signalEndsLikeExit();
 };
 
 void TestShell::startFailures_data()
@@ -370,6 +374,37 @@ void TestShell::staleMarkerDoesNotBlock()
     QCOMPARE(again.readAllStandardOutput().trimmed(), QByteArray("SECOND"));
     QVERIFY(waitForLine(next, "RAISED"));
     next.waitForFinished(5000);
+}
+
+void TestShell::signalEndsLikeExit_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// The real program on an embedded database: the engine must not swallow the signal and leave the
+// program running on a dead connection; it ends as 종 료 ends it.
+void TestShell::signalEndsLikeExit()
+{
+    QFETCH(int, signalNumber);
+    TestDatabase db;
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("BrokerMain"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/BrokerMain"), program));
+    writeIni(dir.filePath(QStringLiteral("ZE_Voza.ini")), dbSection(db.path()));
+
+    QProcess broker;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BROKER_REPORT_SHOWN"), QStringLiteral("1"));
+    broker.setProcessEnvironment(env);
+    broker.start(program);
+    QVERIFY(waitForLine(broker, "shown", 30000));
+    QCOMPARE(::kill(pid_t(broker.processId()), signalNumber), 0);
+    QVERIFY2(broker.waitForFinished(15000), "still running after the signal");
+    QCOMPARE(broker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(broker.exitCode(), 0);
 }
 
 QTEST_MAIN(TestShell)
