@@ -49,9 +49,11 @@ void Screen::openOver(Screen *screen)
         return;
     }
     // The new screen takes this one's place in the container; hidden, this one gives up its share
-    // of the container's layout and keeps what it shows for when the new one closes.
-    screen->embedIn(container);
+    // of the container's layout and keeps what it shows for when the new one closes. Hidden
+    // first: for a moment both would count in the layout, and the main window would grow to
+    // hold the two and stay that tall.
     hide();
+    screen->embedIn(container);
     screen->raise();
     // Keep a field the new screen focused itself; otherwise start at the screen.
     const QWidget *focused = QApplication::focusWidget();

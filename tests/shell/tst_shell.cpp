@@ -35,6 +35,15 @@ public:
     }
 };
 
+// As tall as a real screen may be, and able to open another over itself as the browser does.
+class TallScreen : public Screen
+{
+    Q_OBJECT
+public:
+    TallScreen(ScreenContext &ctx, QWidget *owner) : Screen(ctx, owner) { setMinimumHeight(600); }
+    void openAnother() { openOver(new TallScreen(ctx(), this)); }
+};
+
 class OtherScreen : public Screen
 {
     Q_OBJECT
@@ -105,6 +114,7 @@ private slots:
     void skinsLookDistinct();
     void secondStartRaisesFirst();
     void staleMarkerDoesNotBlock();
+    void screenOverScreenKeepsWindowSize();
     void signalEndsLikeExit_data();
     void signalEndsLikeExit();
 };
@@ -374,6 +384,37 @@ void TestShell::staleMarkerDoesNotBlock()
     QCOMPARE(again.readAllStandardOutput().trimmed(), QByteArray("SECOND"));
     QVERIFY(waitForLine(next, "RAISED"));
     next.waitForFinished(5000);
+}
+
+void TestShell::screenOverScreenKeepsWindowSize()
+{
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    const QSize size = h.window.size();
+    QCOMPARE(size, QSize(1105, 855));
+
+    h.window.setScreenFactory(TFMain::Links, factoryOf<TallScreen>());
+    h.window.sBitBtn_MenuClick(TFMain::Links);
+    auto *base = qobject_cast<TallScreen *>(h.window.embeddedScreen());
+    QVERIFY(base);
+    QTest::qWait(1);
+    QCOMPARE(h.window.size(), size);
+
+    // A record opened over the browser fits the window it is in; closed, the window is as before.
+    base->openAnother();
+    QTest::qWait(1);
+    QPointer<Screen> over = base->screenOver();
+    QVERIFY(over && over->isVisible());
+    QCOMPARE(h.window.size(), size);
+    QCOMPARE(over->height(), h.window.containerPanel()->height());
+    over->close();
+    QTest::qWait(1);
+    QVERIFY(over.isNull());
+    QVERIFY(base->isVisible());
+    QCOMPARE(h.window.size(), size);
 }
 
 void TestShell::signalEndsLikeExit_data()
