@@ -16,6 +16,7 @@
 #include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFMCust.h"
 #include "shell/Platform.h"
+#include "shell/Skins.h"
 #include "shell/TopBar.h"
 #include "shell/input/CodeCombo.h"
 
@@ -105,7 +106,10 @@ QLabel *countLabel(const QString &name, const QString &text, QWidget *parent)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    // Navy, as far as the skin's window colour leaves it readable.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Skins::readable(kNavy, {pal.color(QPalette::Window)}));
+    l->setPalette(pal);
     return l;
 }
 
