@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -163,12 +164,23 @@ void closeScreen(TFQuery *screen)
     QCoreApplication::processEvents();
 }
 
-double programListings(Context &c)
+// The first screenful of listings painted; *countMs gets the time until the count is shown.
+double programListings(Context &c, double *countMs = nullptr)
 {
     QElapsedTimer t;
     t.start();
     TFQuery *screen = openBrowser(c);
     const double ms = t.nsecsElapsed() / 1e6;
+    auto *total = screen->findChild<QLabel *>(QStringLiteral("sLabel2"));
+    if (!total)
+        fail("no count label");
+    while (total->text().isEmpty()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (t.elapsed() > 120000)
+            fail("the count never arrived");
+    }
+    if (countMs)
+        *countMs = t.nsecsElapsed() / 1e6;
     closeScreen(screen);
     return ms;
 }
@@ -217,7 +229,14 @@ double bareListings(QSqlDatabase db)
     QElapsedTimer t;
     t.start();
     fetchBare(db, Sql::lines(lines), {}, LazyQueryModel::kFetchSize);
-    fetchBare(db, countStatement(lines), {}, 1);
+    return t.nsecsElapsed() / 1e6;
+}
+
+double bareCount(QSqlDatabase db)
+{
+    QElapsedTimer t;
+    t.start();
+    fetchBare(db, countStatement(CustomerTable::browseLines()), {}, 1);
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -279,15 +298,19 @@ int timeMode(const QString &path, int rounds)
     // Warm-up: fonts, style and the database pages, for both sides.
     programListings(c);
     bareListings(db);
-    QList<double> program, bare;
+    QList<double> program, bare, counted, counts;
     for (int r = 0; r < rounds; ++r) {
         bare.append(bareListings(db));
-        program.append(programListings(c));
+        double countMs = 0;
+        program.append(programListings(c, &countMs));
+        counted.append(countMs);
+        counts.append(bareCount(db));
     }
     double p = Bench::median(program), b = Bench::median(bare);
-    std::printf("browser listings (%d rows): program %.1f ms, bare %.1f ms (medians of %d), ratio %.2f "
-                "(target <= 1.50)\n",
-                customers, p, b, rounds, p / b);
+    // The first screenful against the first chunk fetched bare; the count arrives after it.
+    std::printf("browser listings (%d rows): first screenful %.1f ms, first chunk bare %.1f ms (medians of %d), "
+                "ratio %.2f (target <= 1.50); count shown at %.1f ms, count bare %.1f ms\n",
+                customers, p, b, rounds, p / b, Bench::median(counted), Bench::median(counts));
     std::fflush(stdout);
 
     int due = 0;

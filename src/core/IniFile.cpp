@@ -53,6 +53,7 @@ struct Line
 
 struct Document
 {
+    QByteArray bom; // a UTF-8 byte-order mark some editors put first; kept, but not part of a line
     QList<Line> lines;
     QByteArray eol = QByteArrayLiteral("\r\n"); // ending used for added lines
 };
@@ -90,6 +91,11 @@ Document parse(const QByteArray &bytes)
 {
     Document doc;
     qsizetype start = 0;
+    // A mark before the first section header would otherwise hide that section.
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        doc.bom = bytes.left(3);
+        start = 3;
+    }
     bool eolChosen = false;
     while (start < bytes.size()) {
         const qsizetype nl = bytes.indexOf('\n', start);
@@ -261,7 +267,7 @@ bool IniFile::writeEntries(const QList<Entry> &entries, QString *error)
         }
     }
 
-    QByteArray bytes;
+    QByteArray bytes = doc.bom;
     bytes.reserve(original.size() + 256);
     for (const Line &line : std::as_const(doc.lines))
         bytes += line.text + line.eol;
@@ -273,6 +279,13 @@ bool IniFile::writeEntries(const QList<Entry> &entries, QString *error)
     // The file holds the database password: restrict it before it takes the final name.
     file.setPermissions(ownerOnly);
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(fileError(m_path, reason));
+    }
+    // A small file sits in QSaveFile's buffer until commit(), whose own flush does not report a
+    // failure (a full disk) before renaming: flush here so the old file stays when it fails.
+    if (!file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(fileError(m_path, reason));

@@ -48,6 +48,22 @@ bool QtMessages::confirm(const QString &text, QWidget *parent)
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveChoice QtMessages::askToSave(const QString &text, QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QString(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 void QtDesktop::openUrl(const QUrl &url)
 {
     QDesktopServices::openUrl(url);

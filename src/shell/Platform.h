@@ -14,6 +14,7 @@ struct Document;
 // answer questions without a modal box ever blocking.
 
 enum class MessageKind { Information, Warning, Error };
+enum class SaveChoice { Save, Discard, Cancel };
 
 class IMessages
 {
@@ -36,6 +37,12 @@ public:
         Q_UNUSED(text);
         Q_UNUSED(parent);
         return int(buttons.size()) - 1;
+    }
+    // Save / discard / cancel before typed changes would be lost. Where an implementation has no
+    // three-way box, a Yes/No question stands in (Yes saves, No discards).
+    virtual SaveChoice askToSave(const QString &text, QWidget *parent = nullptr)
+    {
+        return confirm(text, parent) ? SaveChoice::Save : SaveChoice::Discard;
     }
 
     void information(const QString &t, QWidget *p = nullptr) { show(MessageKind::Information, t, p); }
@@ -74,6 +81,7 @@ public:
     bool confirm(const QString &text, QWidget *parent) override;
     void showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *parent) override;
     int choose(const QString &text, const QStringList &buttons, QWidget *parent) override;
+    SaveChoice askToSave(const QString &text, QWidget *parent) override;
 };
 
 class QtDesktop final : public IDesktop

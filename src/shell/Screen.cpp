@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "input/InputGuard.h"
+#include "UnsavedChanges.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -49,9 +50,11 @@ void Screen::openOver(Screen *screen)
         return;
     }
     // The new screen takes this one's place in the container; hidden, this one gives up its share
-    // of the container's layout and keeps what it shows for when the new one closes.
-    screen->embedIn(container);
+    // of the container's layout and keeps what it shows for when the new one closes. Hidden
+    // first: for a moment both would count in the layout, and the main window would grow to
+    // hold the two and stay that tall.
     hide();
+    screen->embedIn(container);
     screen->raise();
     // Keep a field the new screen focused itself; otherwise start at the screen.
     const QWidget *focused = QApplication::focusWidget();
@@ -71,8 +74,29 @@ void Screen::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void Screen::trackChanges(QWidget *part, std::function<void()> save)
+{
+    m_changes.append(new UnsavedChanges(part, std::move(save)));
+}
+
+void Screen::markSaved(QWidget *part)
+{
+    for (UnsavedChanges *c : std::as_const(m_changes))
+        if (!part || c->parent() == part)
+            c->markSaved();
+}
+
+bool Screen::confirmClose()
+{
+    return UnsavedChanges::allowClose(m_changes, m_ctx.messages, this);
+}
+
 void Screen::closeEvent(QCloseEvent *event)
 {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
     if (reenablesMenuOnClose())
         m_ctx.shell.setMenuEnabled(true);
     event->accept();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 // Base of every embedded screen: frameless, filling its container, freed when closed.
 class Screen : public QWidget
 {
@@ -20,6 +22,9 @@ public:
 
     // The screen opened over this one by openOver, while it is open.
     Screen *screenOver() const { return m_over; }
+
+    // True when the screen may go: no typed changes, or the user saved or discarded them.
+    bool confirmClose();
 
 protected:
     ScreenContext &ctx() const { return m_ctx; }
@@ -35,6 +40,11 @@ protected:
     virtual bool reenablesMenuOnClose() const { return true; }
     // Every input of the screen refuses characters the office's code page cannot hold.
     void showEvent(QShowEvent *event) override;
+    // From now on a close with typed changes in `part` asks first; `save` is the part's own save,
+    // which calls markSaved() when it succeeds. A screen may track several parts.
+    void trackChanges(QWidget *part, std::function<void()> save);
+    // What the tracked part (all parts when null) holds now is the stored state.
+    void markSaved(QWidget *part = nullptr);
 
 private:
     void overDestroyed();
@@ -42,4 +52,5 @@ private:
     ScreenContext &m_ctx;
     // It lives in the container (a sibling of this screen), so Qt would not delete it with this one.
     QPointer<Screen> m_over;
+    QList<class UnsavedChanges *> m_changes;
 };

@@ -6,6 +6,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Skins {
 
 namespace {
@@ -82,23 +85,36 @@ bool isDark(const Look &l)
     return l.window.lightness() < 110;
 }
 
+QColor alternateOf(const Look &l)
+{
+    return l.window.lighter(104);
+}
+
+QColor statusOf(const Look &l)
+{
+    return l.window.darker(108);
+}
+
 QPalette paletteOf(const Look &l)
 {
+    // Texts are measured against every background they are drawn on.
+    const QList<QColor> grounds = {l.window, l.base, alternateOf(l), l.button, statusOf(l)};
+    const QColor text = readable(l.text, grounds);
     QPalette p;
     p.setColor(QPalette::Window, l.window);
-    p.setColor(QPalette::WindowText, l.text);
+    p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, l.base);
-    p.setColor(QPalette::AlternateBase, l.window.lighter(104));
-    p.setColor(QPalette::Text, l.text);
+    p.setColor(QPalette::AlternateBase, alternateOf(l));
+    p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Button, l.button);
-    p.setColor(QPalette::ButtonText, l.text);
+    p.setColor(QPalette::ButtonText, text);
     p.setColor(QPalette::Highlight, l.highlight);
-    p.setColor(QPalette::HighlightedText, QColor(Qt::white));
+    p.setColor(QPalette::HighlightedText, readable(QColor(Qt::white), {l.highlight}));
     p.setColor(QPalette::ToolTipBase, l.base);
-    p.setColor(QPalette::ToolTipText, l.text);
-    p.setColor(QPalette::PlaceholderText, mixed(l.text, l.base));
-    p.setColor(QPalette::Link, isDark(l) ? QColor(0x8c, 0xc8, 0xff) : l.highlight.darker(130));
-    p.setColor(QPalette::LinkVisited, isDark(l) ? QColor(0xc8, 0xa0, 0xff) : QColor(0x55, 0x1a, 0x8b));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, readable(mixed(l.text, l.base), {l.base}));
+    p.setColor(QPalette::Link, readable(isDark(l) ? QColor(0x8c, 0xc8, 0xff) : l.highlight.darker(130), grounds));
+    p.setColor(QPalette::LinkVisited, readable(isDark(l) ? QColor(0xc8, 0xa0, 0xff) : QColor(0x55, 0x1a, 0x8b), grounds));
     p.setColor(QPalette::Disabled, QPalette::Text, mixed(l.text, l.window));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, mixed(l.text, l.button));
     p.setColor(QPalette::Disabled, QPalette::WindowText, mixed(l.text, l.window));
@@ -147,9 +163,61 @@ QString styleSheet(const QString &name)
                "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { border: 1px solid %7; }"
                "QStatusBar { background: %8; color: %9; }"
                "QStatusBar QLabel { border: 1px solid %5; border-radius: 2px; padding: 0 4px; }")
-        .arg(l->barTop.name(), l->barBottom.name(), l->barText.name(), r, l->window.darker(140).name(),
-             l->base.name(), l->highlight.name(), l->window.darker(108).name(), l->text.name())
+        .arg(l->barTop.name(), l->barBottom.name(), readable(l->barText, {l->barTop, l->barBottom}).name(), r,
+             l->window.darker(140).name(), l->base.name(), l->highlight.name(), statusOf(*l).name(),
+             readable(l->text, {statusOf(*l), l->button.lighter(106), l->button.darker(108)}).name())
         .arg(l->button.lighter(106).name(), l->button.darker(108).name(), mixed(l->text, l->button).name());
+}
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+QColor towards(const QColor &from, const QColor &to, double t)
+{
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+double worst(const QColor &text, const QList<QColor> &backgrounds)
+{
+    double least = 21;
+    for (const QColor &b : backgrounds)
+        least = std::min(least, contrast(text, b));
+    return least;
+}
+
+} // namespace
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readable(const QColor &text, const QList<QColor> &backgrounds, double ratio)
+{
+    if (worst(text, backgrounds) >= ratio)
+        return text;
+    // Towards black or white, whichever the backgrounds leave more room for; keep the hue as far
+    // as the ratio allows.
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor end = worst(black, backgrounds) >= worst(white, backgrounds) ? black : white;
+    for (int step = 1; step <= 20; ++step) {
+        const QColor c = towards(text, end, step / 20.0);
+        if (worst(c, backgrounds) >= ratio)
+            return c;
+    }
+    return end;
 }
 
 void apply(const QString &name)

@@ -320,6 +320,12 @@ void TFMain::cb_SkinBoxChange(int index)
         m_ctx.messages.warning(error, this);
 }
 
+void TFMain::endOnSignal()
+{
+    m_endingOnSignal = true;
+    close();
+}
+
 void TFMain::raiseFromSecondStart()
 {
     if (isMinimized())
@@ -331,6 +337,16 @@ void TFMain::raiseFromSecondStart()
 
 void TFMain::closeEvent(QCloseEvent *event)
 {
+    // A screen with typed changes asks first (the top one first); a signal ends without asking.
+    if (!m_endingOnSignal) {
+        const auto screens = m_container->findChildren<Screen *>(Qt::FindDirectChildrenOnly);
+        for (auto it = screens.crbegin(); it != screens.crend(); ++it) {
+            if (!(*it)->confirmClose()) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     // Screens first, so none outlives the connection it reads through.
     if (QWidget *screen = embeddedScreen(); screen && screen != m_skinBox)
         delete screen;

@@ -55,6 +55,9 @@ public:
 
     // Brings the window forward, restored if minimised (a second start asks for this).
     void raiseFromSecondStart();
+    // Ends the program as 종 료 does, but without asking about typed changes: no one may be
+    // there to answer (the session is ending, or Ctrl+C in the terminal).
+    void endOnSignal();
 
     static QString connectionFailedText();
     ScreenContext &context() { return m_ctx; }
@@ -85,4 +88,5 @@ private:
     QTimer *m_clockTimer = nullptr;
     QHash<int, QPushButton *> m_buttons;
     QHash<int, ScreenFactory> m_factories;
+    bool m_endingOnSignal = false;
 };

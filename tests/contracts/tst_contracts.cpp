@@ -139,6 +139,7 @@ private slots:
     void missingContractCloses();
     void unreadableContractClosesAndPrintsNothing();
     void explanationButtonFollowsTheKind();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestContracts::saleBalanceRules()
@@ -731,6 +732,50 @@ void TestContracts::explanationButtonFollowsTheKind()
     QCOMPARE(opened, 0);
     delete residential;
     ContractHooks::setExplanation(QStringLiteral("EH"), {});
+}
+
+void TestContracts::closeAsksBeforeDroppingTypedChanges()
+{
+    Fixture f(1);
+    auto close = [&f] {
+        QTest::mouseClick(f.w<QPushButton>(QStringLiteral("b_Close")), Qt::LeftButton);
+        QTest::qWait(1);
+    };
+    f.type(QStringLiteral("m_1"), QStringLiteral("Mapo 1"));
+
+    // Cancel keeps the screen; a save refused for a missing field keeps it too, with its message.
+    f.t.messages.saveAnswers = {SaveChoice::Cancel, SaveChoice::Save};
+    close();
+    QVERIFY(f.screen);
+    QCOMPARE(f.t.messages.saveQuestions.size(), 1);
+    close();
+    QVERIFY(f.screen);
+    QCOMPARE(f.t.messages.saveQuestions.size(), 2);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral(" 입력자료를 체크하시오.   "));
+    QVERIFY(f.row().isEmpty());
+
+    // Save with everything needed: stored, then closed.
+    f.fillRequired({QStringLiteral("m_1"), QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_8"), QStringLiteral("500000000"));
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    close();
+    QVERIFY(f.screen.isNull());
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    const QVariantMap stored = f.row();
+    QCOMPARE(stored.value(QStringLiteral("M_MLOC")).toString(), QStringLiteral("값 m_1"));
+
+    // The stored contract opened again and closed untouched: no question.
+    TestContext &t = f.t;
+    t.global.gContractKind = QStringLiteral("MM");
+    t.global.gSelWorkNo = stored.value(QStringLiteral("M_WKNO")).toString();
+    t.global.gSelWorkDate = stored.value(QStringLiteral("M_WKDT")).toString();
+    QPointer<ContractScreen> again = static_cast<ContractScreen *>(createContractScreen(1, t.ctx, &f.window));
+    again->embedIn(&f.window);
+    QCOMPARE(again->findChild<QLineEdit *>(QStringLiteral("m_1"))->text(), QStringLiteral("값 m_1"));
+    again->close();
+    QTest::qWait(1);
+    QVERIFY(again.isNull());
+    QCOMPARE(t.messages.saveQuestions.size(), 3); // the three above
 }
 
 QTEST_MAIN(TestContracts)

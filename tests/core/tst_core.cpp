@@ -4,12 +4,18 @@
 #include "core/Hangul.h"
 #include "core/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +99,9 @@ private slots:
     void iniRefusesValuesCodePageCannotHold_data();
     void iniRefusesValuesCodePageCannotHold();
     void iniUnwritableFolder();
+    void iniFullDiskKeepsOldFile_data();
+    void iniFullDiskKeepsOldFile();
+    void iniByteOrderMark();
 
     void configLoadsEveryKey();
     void configWithDatabaseSectionOnly();
@@ -420,6 +429,77 @@ void TestCore::iniUnwritableFolder()
     QString error;
     QVERIFY(!IniFile(path).writeString(Config::kSkinSection, u"SKINName"_s, u"iOS4"_s, &error));
     QVERIFY2(error.contains(u"no such folder"_s) && error.contains(u"ZE_Voza.ini"_s), qPrintable(error));
+}
+
+void TestCore::iniFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("padding");
+
+    // Below QSaveFile's buffer the failure shows only at the last flush; above it, on a write.
+    QTest::newRow("small file, nothing can be written") << qint64(0) << 0;
+    QTest::newRow("small file, cut inside") << qint64(100) << 0;
+    QTest::newRow("large file, cut at 4 KiB") << qint64(4096) << 40000;
+}
+
+// A full disk, without root: a file-size limit in a child process makes the writes fail there.
+void TestCore::iniFullDiskKeepsOldFile()
+{
+    QFETCH(qint64, limit);
+    QFETCH(int, padding);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ZE_Voza.ini"_s);
+    const QByteArray before = cp949(kInstalled) + QByteArray(padding, ';') + "\r\n";
+    writeBytes(path, before);
+
+    int pipeFds[2];
+    QVERIFY(::pipe(pipeFds) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl{rlim_t(limit), rlim_t(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &rl);
+        QString error;
+        const bool ok = IniFile(path).writeString(Config::kOfficeSection, u"사무실 명칭"_s, u"새 이름"_s, &error);
+        const QByteArray text = error.toUtf8();
+        [[maybe_unused]] const auto n = ::write(pipeFds[1], text.constData(), size_t(text.size()));
+        ::_exit(ok ? 1 : 0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray error;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WEXITSTATUS(status) == 0, "the failed write was reported as success");
+    QVERIFY2(QString::fromUtf8(error).contains(u"ZE_Voza.ini"_s), error.constData());
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"ZE_Voza.ini"_s});
+}
+
+void TestCore::iniByteOrderMark()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ZE_Voza.ini"_s);
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray rest = cp949(u"[DataBase Configuration]\r\nHOSTNAME=localhost\r\nUSERNAMR=SYSDBA\r\n"
+                                  u"[Office Configuration]\r\n사무실 명칭=한빛\r\n"_s);
+    writeBytes(path, bom + rest);
+    IniFile ini(path);
+    QCOMPARE(ini.readString(u"DataBase Configuration"_s, u"HOSTNAME"_s), u"localhost"_s);
+
+    // A write keeps the mark and every untouched byte, and the first section stays the one written to.
+    QVERIFY(ini.writeString(u"DataBase Configuration"_s, u"HOSTNAME"_s, u"server1"_s));
+    QByteArray expected = bom + rest;
+    expected.replace("localhost", "server1");
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(ini.readString(u"DataBase Configuration"_s, u"USERNAMR"_s), u"SYSDBA"_s);
 }
 
 void TestCore::configLoadsEveryKey()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -42,6 +43,7 @@ private slots:
     void enterInMemoMovesOn();
     void printPipeline();
     void openerFromContractScreen();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestExplain::tableFollowsTheSchema()
@@ -743,6 +745,45 @@ void TestExplain::openerFromContractScreen()
     QVERIFY(seen.isNull()); // freed when closed
     QCOMPARE(f.t.global.FConfirmEH, nullptr);
     QCOMPARE(f.rowCount(18), 0);
+}
+
+void TestExplain::closeAsksBeforeDroppingTypedChanges()
+{
+    ExplainFixture f;
+    QVERIFY(f.insertContract(ExplainFixture::contract(3, u"아파트"_s, u"매매"_s, 45000000)));
+    auto close = [&f] { QTest::mouseClick(f.doc->findChild<QPushButton *>(u"b_Close"_s), Qt::LeftButton); };
+
+    // Imported from the contract and closed untouched: no question.
+    f.open(3);
+    close();
+    QVERIFY(!f.doc->isVisible());
+    QVERIFY(f.t.messages.saveQuestions.isEmpty());
+
+    f.open(3);
+    f.type(u"104"_s, u"office"_s);
+    f.t.messages.saveAnswers = {SaveChoice::Cancel};
+    close();
+    QVERIFY(f.doc->isVisible());
+    QCOMPARE(f.t.messages.saveQuestions.size(), 1);
+    QTest::keyClick(f.doc.get(), Qt::Key_Escape); // Escape asks as well; unanswered, it discards
+    QVERIFY(!f.doc->isVisible());
+    QCOMPARE(f.t.messages.saveQuestions.size(), 2);
+    QCOMPARE(f.rowCount(3), 0);
+
+    f.open(3);
+    f.type(u"104"_s, u"office"_s);
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    close();
+    QVERIFY(!f.doc->isVisible());
+    QCOMPARE(f.t.messages.lastText(), u" Data INSERT OK !!!  "_s);
+    QCOMPARE(f.row(3).value(u"E_E0104"_s).toString(), u"office"_s);
+
+    // The stored document read back and closed untouched: no question.
+    f.open(3);
+    QVERIFY(!f.doc->wasImported());
+    close();
+    QVERIFY(!f.doc->isVisible());
+    QCOMPARE(f.t.messages.saveQuestions.size(), 3);
 }
 
 QTEST_MAIN(TestExplain)

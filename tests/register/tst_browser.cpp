@@ -150,7 +150,7 @@ void TestBrowser::listsReadLazilyNewestFirst()
     b.open();
 
     LazyQueryModel *m = b.model(1);
-    QCOMPARE(b.label(u"sLabel2"_s), u" Total 자료 : 200건"_s);
+    QTRY_COMPARE(b.label(u"sLabel2"_s), u" Total 자료 : 200건"_s);
     // Only a first chunk is read; the rest comes as the grid asks for it.
     QCOMPARE(m->rowCount(), LazyQueryModel::kFetchSize);
     QVERIFY(m->canFetchMore());
@@ -205,25 +205,25 @@ void TestBrowser::filterNeedsBothChoices()
     deal->setCurrentIndex(deal->findText(u"전세"_s));
     QTRY_VERIFY(kind->hasFocus());
     QCOMPARE(b.column(1, u"C_WKNO"_s), (QStringList{u"3"_s, u"2"_s, u"1"_s}));
-    QCOMPARE(b.label(u"sLabel2"_s), u" Total 자료 : 3건"_s);
+    QTRY_COMPARE(b.label(u"sLabel2"_s), u" Total 자료 : 3건"_s);
 
     kind->setCurrentIndex(kind->findText(u"아파트"_s));
     QCOMPARE(b.column(1, u"C_WKNO"_s), QStringList{u"1"_s});
-    QCOMPARE(b.label(u"sLabel2"_s), u"1 건"_s);
+    QTRY_COMPARE(b.label(u"sLabel2"_s), u"1 건"_s);
     // " 조회" keeps the filter; so do the tabs.
     b.click(u"b_nt1_Query"_s);
     QCOMPARE(b.column(1, u"C_WKNO"_s), QStringList{u"1"_s});
     b.tab(1);
     b.tab(0);
     QCOMPARE(b.column(1, u"C_WKNO"_s), QStringList{u"1"_s});
-    QCOMPARE(b.label(u"sLabel2"_s), u" Total 자료 : 1건"_s);
+    QTRY_COMPARE(b.label(u"sLabel2"_s), u" Total 자료 : 1건"_s);
 
     all->click();
     QVERIFY(!deal->isEnabled() && !kind->isEnabled());
     QCOMPARE(deal->currentIndex(), 0);
     QCOMPARE(kind->currentIndex(), 0);
     QCOMPARE(b.column(1, u"C_WKNO"_s).size(), 3);
-    QCOMPARE(b.label(u"sLabel2"_s), u"3 건"_s);
+    QTRY_COMPARE(b.label(u"sLabel2"_s), u"3 건"_s);
 }
 
 void TestBrowser::leaseExpiryReport_data()
@@ -259,12 +259,12 @@ void TestBrowser::leaseExpiryReport()
     QCOMPARE(b.model(2)->rowCount(), int(ends.size()));
 
     b.click(u"b_EndDate"_s);
-    QVERIFY(b.w(u"l_Count"_s)->isVisible());
-    QCOMPARE(b.label(u"l_Count"_s), u" <오늘 ~ 3개월 후까지 계약만기자 : %1 건>"_s.arg(listed.size()));
+    QTRY_VERIFY(b.w(u"l_Count"_s)->isVisible());
+    QTRY_COMPARE(b.label(u"l_Count"_s), u" <오늘 ~ 3개월 후까지 계약만기자 : %1 건>"_s.arg(listed.size()));
     QCOMPARE(b.column(2, u"M_WKNO"_s), listed);
 
     b.click(u"sBitBtn2"_s);
-    QCOMPARE(b.label(u"l_Count"_s), u" <오늘까지 계약자 : %1 건>"_s.arg(ends.size()));
+    QTRY_COMPARE(b.label(u"l_Count"_s), u" <오늘까지 계약자 : %1 건>"_s.arg(ends.size()));
     QCOMPARE(b.model(2)->rowCount(), int(ends.size()));
 }
 
@@ -280,7 +280,7 @@ void TestBrowser::fiveYearReport()
     QCOMPARE(b.model(3)->rowCount(), 4);
     b.click(u"sBitBtn4"_s);
     QCOMPARE(b.column(3, u"Y_WKNO"_s), (QStringList{u"2"_s, u"1"_s}));
-    QCOMPARE(b.label(u"l_YCount"_s), u" <오늘 ~ 3개월 후까지 5년 만기계약자 : 2 건>"_s);
+    QTRY_COMPARE(b.label(u"l_YCount"_s), u" <오늘 ~ 3개월 후까지 5년 만기계약자 : 2 건>"_s);
     b.click(u"sBitBtn1"_s);
     QCOMPARE(b.model(3)->rowCount(), 4);
     QVERIFY(!b.w(u"l_YCount"_s)->isVisible());

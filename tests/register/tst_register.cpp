@@ -81,6 +81,7 @@ private slots:
     void unreadableRowShowsErrorAndCloses();
     void menuBackOnlyWhenOpenedFromMenu();
     void newRecordStampAndUnitButtons();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestRegister::areaConversion_data()
@@ -182,6 +183,13 @@ void TestRegister::listingThenCustomerNumbersAndUpdates()
     QCOMPARE(row.value(u"C_STAT"_s).toString(), u"접수"_s);  // saved again: received again
     QCOMPARE(row.value(u"C_C32"_s).toString(), u"㎡"_s);    // no screen writes it
 
+    // Clicking the mode already checked keeps the record: the next save updates the same row.
+    QTest::mouseClick(r.w<QRadioButton>(u"rb_Chk1"_s), Qt::LeftButton);
+    QCOMPARE(r.text(u"SEQ"_s), u"1"_s);
+    r.save();
+    QCOMPARE(r.t.messages.lastText(), u"  UPDATE Ok !!!... "_s);
+    QCOMPARE(r.rows(u"select c_wkno from t_customer"_s).size(), 1);
+
     // Switching mode starts a new record: the customer gets the next number and the listing stays.
     QTest::mouseClick(r.w<QRadioButton>(u"rb_Chk2"_s), Qt::LeftButton);
     QVERIFY(r.w(u"sp_Gogak"_s)->isVisible());
@@ -243,9 +251,14 @@ void TestRegister::storedRowOpensInItsMode()
         QCOMPARE(r.w<QComboBox>(u"e_G12"_s)->currentText(), u"남향"_s);
         QCOMPARE(r.w<AmountField>(u"c_G4"_s)->value(), 500000.0);
         QCOMPARE(r.w<QPlainTextEdit>(u"e_G19"_s)->toPlainText(), u"2026-02-01 10:00:00 전화 옴\n다시 연락"_s);
+        // A click on the mode already checked changes nothing: the edit lands in the same row.
+        QTest::mouseClick(r.w<QRadioButton>(u"rb_Chk2"_s), Qt::LeftButton);
+        QCOMPARE(r.text(u"SEQ"_s), u"7"_s);
+        QCOMPARE(r.text(u"DAT"_s), u"2026-02-01"_s);
         r.save();
         QCOMPARE(r.t.messages.lastText(), u"  UPDATE Ok (Customer) !!!... "_s);
         QCOMPARE(r.row(7).value(u"C_C45"_s).toString(), u"2026-02-01 10:00:00 전화 옴\r\n다시 연락"_s);
+        QCOMPARE(r.rows(u"select c_wkno from t_customer"_s).size(), 1);
     }
     {
         // A completed listing opens in listing mode; saving it again makes it received again.
@@ -364,6 +377,67 @@ void TestRegister::newRecordStampAndUnitButtons()
     QCOMPARE(r.w<QComboBox>(u"e_M25"_s)->currentIndex(), 0);
     QCOMPARE(r.w<AmountField>(u"c_M2"_s)->value(), 0.0);
     QCOMPARE(unit->text(), u"평"_s);
+}
+
+void TestRegister::closeAsksBeforeDroppingTypedChanges()
+{
+    auto closeButton = [](Register &r) {
+        QTest::mouseClick(r.w<QPushButton>(u"b_Exit"_s), Qt::LeftButton);
+        QTest::qWait(1); // a close that went through frees the screen on the event loop
+    };
+    {
+        // A stored row opened and closed untouched goes without a question.
+        Register r(u"MM"_s, u"4"_s, u"2026-02-02"_s, {customerRow(4, u"2026-02-02"_s, u"매도"_s, u"매매"_s)});
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QVERIFY(r.t.messages.saveQuestions.isEmpty());
+    }
+    {
+        Register r;
+        r.choose(u"e_M1"_s, u"아파트"_s);
+        r.choose(u"e_M2"_s, u"매매"_s);
+        auto *owner = r.w<QLineEdit>(u"e_M11"_s);
+        owner->setFocus();
+        QTest::keyClicks(owner, u"Kim"_s);
+
+        // Cancel: the screen stays with what was typed.
+        r.t.messages.saveAnswers = {SaveChoice::Cancel};
+        closeButton(r);
+        QVERIFY(r.screen);
+        QVERIFY(r.screen->isVisible());
+        QCOMPARE(r.t.messages.saveQuestions.size(), 1);
+        QCOMPARE(r.text(u"e_M11"_s), u"Kim"_s);
+        QVERIFY(r.rows(u"select * from t_customer"_s).isEmpty());
+
+        // Save: stored as 등록 stores it, then closed.
+        r.t.messages.saveAnswers = {SaveChoice::Save};
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QCOMPARE(r.t.messages.lastText(), u"  Insert Ok !!!... "_s);
+        QCOMPARE(r.row(1).value(u"C_C6"_s).toString(), u"Kim"_s);
+    }
+    {
+        // Discard: closed, nothing stored; a save that stored everything leaves nothing to ask.
+        Register r({}, {}, {}, {customerRow(9, u"2026-02-02"_s, u"매도"_s, u"매매"_s)});
+        auto *owner = r.w<QLineEdit>(u"e_M11"_s);
+        owner->setFocus();
+        QTest::keyClicks(owner, u"Lee"_s);
+        r.t.messages.saveAnswers = {SaveChoice::Discard};
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QCOMPARE(r.t.messages.saveQuestions.size(), 1);
+        QCOMPARE(r.rows(u"select * from t_customer"_s).size(), 1);
+    }
+    {
+        Register r;
+        r.choose(u"e_M1"_s, u"아파트"_s);
+        r.choose(u"e_M2"_s, u"매매"_s);
+        r.save();
+        QCOMPARE(r.t.messages.lastText(), u"  Insert Ok !!!... "_s);
+        closeButton(r);
+        QVERIFY(r.screen.isNull());
+        QVERIFY(r.t.messages.saveQuestions.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestRegister)

@@ -161,6 +161,7 @@ private slots:
     void deleteClause();
     void clauseMemoKeys();
     void closeGivesMenuBack();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestSettings::settingsReadIntoSharedStateSavedOnce()
@@ -478,12 +479,21 @@ void TestSettings::clauseNumbersAndLineBreaks()
     QCOMPARE(kind->currentIndex(), 7);
     QCOMPARE(kind->currentText(), QStringLiteral("상가 "));
 
-    // A chosen clause saved under another kind takes its number there.
-    f.clickRow(QStringLiteral("SMDBGrid1"), f.findRow(QStringLiteral("SMDBGrid1"), 1, QStringLiteral("두 번째")));
-    kind->setCurrentText(QStringLiteral("재건축"));
+    // A chosen clause saved under another kind is a new clause there: the clause that kind holds
+    // under the same number stays as it was.
+    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '재개발' and c_spid = 1")).size(), 1);
+    const QVariantMap before = f.rows(QStringLiteral("select * from t_spec where c_spky = '재개발' and c_spid = 1")).value(0);
+    const int last = f.rows(QStringLiteral("select max(c_spid) as n from t_spec where c_spky = '재개발'"))
+                         .value(0).value(QStringLiteral("N")).toInt();
+    f.clickRow(QStringLiteral("SMDBGrid1"), f.findRow(QStringLiteral("SMDBGrid1"), 1, QStringLiteral("고친 내용")));
+    QCOMPARE(f.text(QStringLiteral("e_NO")), QStringLiteral("1"));
+    kind->setCurrentText(QStringLiteral("재개발"));
     f.click(QStringLiteral("b_Spec_Insert"));
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("   INSERT Ok !!!...      "));
-    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '재건축' and c_spid = 2 and c_spct = '두 번째'")).size(), 1);
+    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '재개발' and c_spid = 1")).value(0), before);
+    QCOMPARE(f.rows(QStringLiteral("select c_spid from t_spec where c_spky = '재개발' and c_spct = '고친 내용'"))
+                 .value(0).value(QStringLiteral("C_SPID")).toInt(),
+             last + 1);
     QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '토지'")).size(), 2);
 }
 
@@ -543,6 +553,48 @@ void TestSettings::closeGivesMenuBack()
     f.click(QStringLiteral("b_Close"));
     QVERIFY(f.t.shell.menuEnabled);
     QTRY_VERIFY(f.screen.isNull());
+}
+
+void TestSettings::closeAsksBeforeDroppingTypedChanges()
+{
+    Fixture f({{Config::kOfficeSection, QStringLiteral("사무실 명칭"), QStringLiteral("한빛")}});
+    f.type(QStringLiteral("sEdit2"), QStringLiteral("Hanbit"));
+    f.tab(2);
+    auto *memo = f.w<QPlainTextEdit>(QStringLiteral("m_CT"));
+    Fixture::focus(memo);
+    typeText(memo, QStringLiteral("새 특약"));
+
+    // Cancel: nothing written, the screen stays.
+    f.t.messages.saveAnswers = {SaveChoice::Cancel};
+    f.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(f.screen);
+    QCOMPARE(f.t.messages.saveQuestions.size(), 1);
+    QCOMPARE(IniFile(f.ini).readString(Config::kOfficeSection, QStringLiteral("사무실 명칭")), QStringLiteral("한빛"));
+
+    // Save: the clause has no kind yet, so its save is refused and the screen stays; the office
+    // particulars are written.
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    f.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(f.screen);
+    QCOMPARE(IniFile(f.ini).readString(Config::kOfficeSection, QStringLiteral("사무실 명칭")), QStringLiteral("Hanbit"));
+
+    // With a kind the clause is stored too, and the screen goes.
+    f.w<QComboBox>(QStringLiteral("cb_GB"))->setCurrentText(QStringLiteral("토지"));
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    f.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(f.screen.isNull());
+    QCOMPARE(f.t.messages.saveQuestions.size(), 3);
+    QCOMPARE(f.rows(QStringLiteral("select * from t_spec where c_spky = '토지' and c_spct = '새 특약'")).size(), 1);
+
+    // Untouched, it closes without a question.
+    Fixture g({{Config::kOfficeSection, QStringLiteral("사무실 명칭"), QStringLiteral("한빛")}});
+    g.click(QStringLiteral("b_Close"));
+    QTest::qWait(1);
+    QVERIFY(g.screen.isNull());
+    QVERIFY(g.t.messages.saveQuestions.isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

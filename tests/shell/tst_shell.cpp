@@ -5,8 +5,16 @@
 #include "shell/Screen.h"
 #include "shell/Skins.h"
 #include "shell/TFMain.h"
+#include "data/CustomerTable.h"
+#include "data/Sql.h"
+#include "screens/browser/TFQuery.h"
+#include "screens/links/TFSiteInform.h"
+#include "screens/register/TFMCust.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -14,6 +22,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -31,6 +41,15 @@ public:
         second->move(0, 40);
         setTabOrder(first, second);
     }
+};
+
+// As tall as a real screen may be, and able to open another over itself as the browser does.
+class TallScreen : public Screen
+{
+    Q_OBJECT
+public:
+    TallScreen(ScreenContext &ctx, QWidget *owner) : Screen(ctx, owner) { setMinimumHeight(600); }
+    void openAnother() { openOver(new TallScreen(ctx(), this)); }
 };
 
 class OtherScreen : public Screen
@@ -87,6 +106,72 @@ struct StartedShell
     bool started = written && h.window.start();
 };
 
+// Contrast of the text drawn in `rect` of `image`: in each pixel row the commonest colour is the
+// ground, and the text is the pixel that stands out most from it (full-coverage glyph pixels).
+double drawnContrast(const QImage &image, const QRect &rect)
+{
+    double best = 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[image.pixel(x, y)];
+        QRgb ground = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                ground = it.key();
+            }
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, Skins::contrast(QColor(it.key()), QColor(ground)));
+    }
+    return best;
+}
+
+// Every enabled text of a window as rendered: labels, buttons, filled fields and grid cells.
+// Returns "where: ratio" for each text below the minimum.
+QStringList unreadableTexts(QWidget *window)
+{
+    const QImage image = window->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    QStringList found;
+    auto check = [&](const QWidget *w, QRect local, const QString &what) {
+        const QRect r = QRect(w->mapTo(window, local.topLeft()) * dpr, local.size() * dpr)
+                            .intersected(image.rect());
+        if (r.width() < 4 || r.height() < 4)
+            return;
+        const double ratio = drawnContrast(image, r);
+        if (ratio < Skins::kMinimumContrast)
+            found << QStringLiteral("%1 \"%2\": %3").arg(w->objectName(), what).arg(ratio, 0, 'f', 2);
+    };
+    const auto widgets = window->findChildren<QWidget *>();
+    for (const QWidget *w : widgets) {
+        if (!w->isVisible() || !w->isEnabled() || w->visibleRegion().isEmpty())
+            continue;
+        if (auto *label = qobject_cast<const QLabel *>(w); label && !label->text().trimmed().isEmpty()
+                                                              && label->pixmap().isNull())
+            check(label, label->contentsRect().adjusted(1, 1, -1, -1), label->text().trimmed());
+        else if (auto *button = qobject_cast<const QPushButton *>(w); button && !button->text().trimmed().isEmpty())
+            check(button, button->rect().adjusted(3, 3, -3, -3), button->text().trimmed());
+        else if (auto *edit = qobject_cast<const QLineEdit *>(w); edit && !edit->text().trimmed().isEmpty()
+                                                                  && !qobject_cast<QComboBox *>(edit->parentWidget()))
+            check(edit, edit->rect().adjusted(3, 3, -3, -3), edit->text().trimmed());
+        else if (auto *view = qobject_cast<const QTableView *>(w); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < std::min(model->rowCount(), 6); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex index = model->index(row, column);
+                    const QRect cell = view->visualRect(index);
+                    if (model->data(index).toString().trimmed().isEmpty() || !view->viewport()->rect().contains(cell))
+                        continue;
+                    check(view->viewport(), cell.adjusted(2, 2, -2, -2), model->data(index).toString());
+                }
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestShell : public QObject
@@ -103,6 +188,11 @@ private slots:
     void skinsLookDistinct();
     void secondStartRaisesFirst();
     void staleMarkerDoesNotBlock();
+    void screenOverScreenKeepsWindowSize();
+    void everySkinKeepsTextReadable_data();
+    void everySkinKeepsTextReadable();
+    void signalEndsLikeExit_data();
+    void signalEndsLikeExit();
 };
 
 void TestShell::startFailures_data()
@@ -370,6 +460,121 @@ void TestShell::staleMarkerDoesNotBlock()
     QCOMPARE(again.readAllStandardOutput().trimmed(), QByteArray("SECOND"));
     QVERIFY(waitForLine(next, "RAISED"));
     next.waitForFinished(5000);
+}
+
+void TestShell::screenOverScreenKeepsWindowSize()
+{
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    const QSize size = h.window.size();
+    QCOMPARE(size, QSize(1105, 855));
+
+    h.window.setScreenFactory(TFMain::Links, factoryOf<TallScreen>());
+    h.window.sBitBtn_MenuClick(TFMain::Links);
+    auto *base = qobject_cast<TallScreen *>(h.window.embeddedScreen());
+    QVERIFY(base);
+    QTest::qWait(1);
+    QCOMPARE(h.window.size(), size);
+
+    // A record opened over the browser fits the window it is in; closed, the window is as before.
+    base->openAnother();
+    QTest::qWait(1);
+    QPointer<Screen> over = base->screenOver();
+    QVERIFY(over && over->isVisible());
+    QCOMPARE(h.window.size(), size);
+    QCOMPARE(over->height(), h.window.containerPanel()->height());
+    over->close();
+    QTest::qWait(1);
+    QVERIFY(over.isNull());
+    QVERIFY(base->isVisible());
+    QCOMPARE(h.window.size(), size);
+}
+
+void TestShell::everySkinKeepsTextReadable_data()
+{
+    QTest::addColumn<QString>("skin");
+    for (const QString &name : Skins::chooserItems().mid(1))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Rendered as the office sees them: the start view, the browser over stored rows of every deal,
+// the information links and the register.
+void TestShell::everySkinKeepsTextReadable()
+{
+    QFETCH(QString, skin);
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
+    QSqlDatabase sql = QSqlDatabase::database(QStringLiteral("shell-test"));
+    int no = 0;
+    for (const QString &deal : {QStringLiteral("매매"), QStringLiteral("전세"), QStringLiteral("월세")}) {
+        for (const QString &side : {QStringLiteral("매도"), QStringLiteral("매수")}) {
+            ++no;
+            const QVariantMap row{{QStringLiteral("C_WKNO"), no},          {QStringLiteral("C_WKDT"), QStringLiteral("2026-03-0%1").arg(no)},
+                                  {QStringLiteral("C_MMGB"), QStringLiteral("아파트")}, {QStringLiteral("C_GRGB"), deal},
+                                  {QStringLiteral("C_CSGB"), side},        {QStringLiteral("C_STAT"), QStringLiteral("접수")},
+                                  {QStringLiteral("C_C1"), QStringLiteral("마포구 합정동")}, {QStringLiteral("C_C6"), QStringLiteral("김철수")},
+                                  {QStringLiteral("C_C21"), 500000000.0},  {QStringLiteral("C_C22"), 0.0},
+                                  {QStringLiteral("C_C23"), 0.0},          {QStringLiteral("C_C24"), 700000.0}};
+            QSqlQuery q(sql);
+            QVERIFY(Sql::prepareAndBind(q, CustomerTable::statements().insert, row) && q.exec());
+        }
+    }
+    h.window.setScreenFactory(TFMain::Browser, factoryOf<TFQuery>());
+    h.window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
+    h.window.setScreenFactory(TFMain::Register, factoryOf<TFMCust>());
+    Skins::apply(skin);
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+
+    QStringList unreadable = unreadableTexts(&h.window);
+    for (int tag : {int(TFMain::Browser), int(TFMain::Links), int(TFMain::Register)}) {
+        h.window.sBitBtn_MenuClick(tag);
+        QTest::qWait(20);
+        if (tag == TFMain::Browser)
+            QTRY_VERIFY(h.window.findChild<QTableView *>(QStringLiteral("SMDBGrid1"))->model()->rowCount() > 0);
+        unreadable += unreadableTexts(&h.window);
+        QWidget *screen = h.window.embeddedScreen();
+        QVERIFY(screen);
+        screen->close();
+        QTest::qWait(1);
+    }
+    Skins::apply(QString());
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("\n"))));
+}
+
+void TestShell::signalEndsLikeExit_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// The real program on an embedded database: the engine must not swallow the signal and leave the
+// program running on a dead connection; it ends as 종 료 ends it.
+void TestShell::signalEndsLikeExit()
+{
+    QFETCH(int, signalNumber);
+    TestDatabase db;
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("BrokerMain"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/BrokerMain"), program));
+    writeIni(dir.filePath(QStringLiteral("ZE_Voza.ini")), dbSection(db.path()));
+
+    QProcess broker;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BROKER_REPORT_SHOWN"), QStringLiteral("1"));
+    broker.setProcessEnvironment(env);
+    broker.start(program);
+    QVERIFY(waitForLine(broker, "shown", 30000));
+    QCOMPARE(::kill(pid_t(broker.processId()), signalNumber), 0);
+    QVERIFY2(broker.waitForFinished(15000), "still running after the signal");
+    QCOMPARE(broker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(broker.exitCode(), 0);
 }
 
 QTEST_MAIN(TestShell)

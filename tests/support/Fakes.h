@@ -48,6 +48,15 @@ public:
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+
+    // Save / discard / cancel questions before a close; answered in order, Discard when exhausted.
+    QList<QString> saveQuestions;
+    QList<SaveChoice> saveAnswers;
+    SaveChoice askToSave(const QString &text, QWidget *) override
+    {
+        saveQuestions.append(text);
+        return saveAnswers.isEmpty() ? SaveChoice::Discard : saveAnswers.takeFirst();
+    }
 };
 
 class RecordingDesktop final : public IDesktop

@@ -7,6 +7,7 @@
 #include "shell/Platform.h"
 #include "shell/QtPrintOutput.h"
 #include "shell/SingleInstanceGuard.h"
+#include "shell/TerminationSignals.h"
 #include "shell/TFMain.h"
 
 #include <QApplication>
@@ -34,8 +35,12 @@ int main(int argc, char *argv[])
 
     if (!window.start())
         return 1;
-    ExitWhenShown probe;
-    if (qEnvironmentVariableIsSet("BROKER_EXIT_WHEN_SHOWN"))
+    // After the connection: the database engine takes these signals when it attaches.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &TFMain::endOnSignal);
+
+    ExitWhenShown probe(qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"));
+    if (qEnvironmentVariableIsSet("BROKER_EXIT_WHEN_SHOWN") || qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"))
         window.installEventFilter(&probe);
     window.show();
     return app.exec();

@@ -2,6 +2,8 @@
 
 #include "LazyQueryModel.h"
 
+#include "shell/Skins.h"
+
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -20,6 +22,12 @@ protected:
             if (const auto *view = qobject_cast<const QWidget *>(parent()))
                 option->palette.setBrush(QPalette::Text, view->palette().brush(QPalette::Text));
         }
+        // A code's colour (red sale, navy monthly rent) stays readable on the skin's rows.
+        if (!(option->state & QStyle::State_Selected)) {
+            const QColor ground = option->palette.color(
+                option->features & QStyleOptionViewItem::Alternate ? QPalette::AlternateBase : QPalette::Base);
+            option->palette.setColor(QPalette::Text, Skins::readable(option->palette.color(QPalette::Text), {ground}));
+        }
     }
 };
 
@@ -33,11 +41,7 @@ DataGrid::DataGrid(LazyQueryModel *model, Selection selection, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(selection == Selection::Rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setAlternatingRowColors(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::AlternateBase, pal.color(QPalette::Button));
-    setPalette(pal);
+    setAlternatingRowColors(true); // in the skin's own row colours, which its texts are made for
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

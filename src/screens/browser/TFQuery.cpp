@@ -4,6 +4,7 @@
 #include "ContractReports.h"
 #include "DataGrid.h"
 #include "LazyQueryModel.h"
+#include "RowCounter.h"
 
 #include "core/Clock.h"
 #include "core/Global.h"
@@ -16,6 +17,7 @@
 #include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFMCust.h"
 #include "shell/Platform.h"
+#include "shell/Skins.h"
 #include "shell/TopBar.h"
 #include "shell/input/CodeCombo.h"
 
@@ -105,7 +107,10 @@ QLabel *countLabel(const QString &name, const QString &text, QWidget *parent)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    // Navy, as far as the skin's window colour leaves it readable.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Skins::readable(kNavy, {pal.color(QPalette::Window)}));
+    l->setPalette(pal);
     return l;
 }
 
@@ -292,9 +297,20 @@ bool TFQuery::reopen(Grid &grid)
     return ok;
 }
 
-int TFQuery::count(const Grid &grid) const
+void TFQuery::countInto(QLabel *label, const Grid &grid, const QString &before, const QString &after, bool show)
 {
-    return countRows(QSqlDatabase::database(ctx().connectionName, false), grid.lines, grid.params);
+    // The rows are shown already; the number follows from its own connection.
+    label->clear();
+    RowCounter *&counter = m_counters[label];
+    if (!counter)
+        counter = new RowCounter(this);
+    counter->start(ctx().connectionName, grid.lines, grid.params, [this, label, before, after, show](int n) {
+        const QString text = before + QString::number(n) + after;
+        if (show)
+            showCount(label, text);
+        else
+            label->setText(text);
+    });
 }
 
 void TFQuery::showCount(QLabel *label, const QString &text)
@@ -315,7 +331,7 @@ void TFQuery::RsTabClick(int tab)
     m_pages->setCurrentIndex(tab);
     if (tab == 0) {
         reopen(m_customers);
-        m_total->setText(QStringLiteral(" Total 자료 : ") + QString::number(count(m_customers)) + QStringLiteral("건"));
+        countInto(m_total, m_customers, QStringLiteral(" Total 자료 : "), QStringLiteral("건"), false);
     } else {
         reopen(m_contracts);
         reopen(m_rights);
@@ -354,7 +370,7 @@ void TFQuery::sComboBox1Change()
                               {QStringLiteral("c_mmgb"), m_kind->currentText()}};
     }
     reopen(m_customers);
-    m_total->setText(QString::number(count(m_customers)) + QStringLiteral(" 건"));
+    countInto(m_total, m_customers, QString(), QStringLiteral(" 건"), false);
 }
 
 void TFQuery::b_nt1_QueryClick()
@@ -368,8 +384,7 @@ void TFQuery::b_EndDateClick()
     m_contracts.lines[3] = ContractReports::kLeaseKindLine;
     m_contracts.params = ContractReports::leaseEndParams(today());
     reopen(m_contracts);
-    showCount(m_contractCount, QStringLiteral(" <오늘 ~ 3개월 후까지 계약만기자 : ") + QString::number(count(m_contracts))
-                                   + QStringLiteral(" 건>"));
+    countInto(m_contractCount, m_contracts, QStringLiteral(" <오늘 ~ 3개월 후까지 계약만기자 : "), QStringLiteral(" 건>"));
 }
 
 void TFQuery::sBitBtn2Click()
@@ -378,8 +393,7 @@ void TFQuery::sBitBtn2Click()
     m_contracts.lines[3].clear();
     m_contracts.params.clear();
     reopen(m_contracts);
-    showCount(m_contractCount,
-              QStringLiteral(" <오늘까지 계약자 : ") + QString::number(count(m_contracts)) + QStringLiteral(" 건>"));
+    countInto(m_contractCount, m_contracts, QStringLiteral(" <오늘까지 계약자 : "), QStringLiteral(" 건>"));
 }
 
 void TFQuery::sBitBtn1Click()
@@ -388,6 +402,8 @@ void TFQuery::sBitBtn1Click()
     m_rights.lines = RightsContractTable::browseLines();
     m_rights.params.clear();
     reopen(m_rights);
+    if (RowCounter *counter = m_counters.value(m_rightsCount))
+        counter->cancel(); // the report's count must not bring the label back
     m_rightsCount->hide();
 }
 
@@ -396,8 +412,7 @@ void TFQuery::sBitBtn4Click()
     m_rights.lines = ContractReports::fiveYearLines();
     m_rights.params = ContractReports::fiveYearParams(today());
     reopen(m_rights);
-    showCount(m_rightsCount, QStringLiteral(" <오늘 ~ 3개월 후까지 5년 만기계약자 : ") + QString::number(count(m_rights))
-                                 + QStringLiteral(" 건>"));
+    countInto(m_rightsCount, m_rights, QStringLiteral(" <오늘 ~ 3개월 후까지 5년 만기계약자 : "), QStringLiteral(" 건>"));
 }
 
 // ---------------------------------------------------------------------------------------------

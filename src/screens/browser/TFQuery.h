@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -13,6 +14,7 @@ class LazyQueryModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class RowCounter;
 class QStackedWidget;
 class QTabBar;
 struct TableStatements;
@@ -59,7 +61,9 @@ private:
     QWidget *buildContractsPage();
     QDate today() const;
     bool reopen(Grid &grid);
-    int count(const Grid &grid) const;
+    // Writes before + the grid's row count + after into `label` (shown then, when `show`) once the
+    // count arrives; the label is empty until then.
+    void countInto(QLabel *label, const Grid &grid, const QString &before, const QString &after, bool show = true);
     void showCount(QLabel *label, const QString &text);
     void deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts);
     void SMDBGrid1DblClick();
@@ -74,6 +78,7 @@ private:
     QLabel *m_total = nullptr;          // sLabel2
     QLabel *m_contractCount = nullptr;  // l_Count
     QLabel *m_rightsCount = nullptr;    // l_YCount
+    QHash<QLabel *, RowCounter *> m_counters; // one per count label
     Grid m_customers;
     Grid m_contracts;
     Grid m_rights;

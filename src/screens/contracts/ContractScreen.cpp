@@ -83,6 +83,7 @@ ContractScreen::ContractScreen(ScreenContext &ctx, QWidget *owner, const Contrac
     buildDocument(inner);
 
     formCreate();
+    trackChanges(this, [this] { b_SaveClick(); });
     QApplication::restoreOverrideCursor();
 }
 
@@ -923,6 +924,8 @@ void ContractScreen::b_SaveClick()
     const SaveOutcome out = RecordStore::save(QSqlDatabase::database(ctx().connectionName, false), request);
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
+    if (out.ok)
+        markSaved();
     if (listingFailed)
         ctx().messages.warning(kListingError, this);
     else

@@ -9,6 +9,7 @@
 #include "data/SaveMessages.h"
 #include "reports/explain/ExplainReport.h"
 #include "shell/Platform.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/input/DocumentScrollArea.h"
 #include "shell/input/EnterNavigator.h"
 
@@ -271,6 +272,15 @@ ExplainDocument::ExplainDocument(ScreenContext &ctx, const Description &form, QW
 
     EnterNavigator::install(this);
     formShow();
+    m_changes = new UnsavedChanges(this, [this] { b_SaveClick(); });
+}
+
+void ExplainDocument::reject()
+{
+    // Close button, Escape and the window's own close all come here.
+    if (m_changes && !UnsavedChanges::allowClose({m_changes}, m_ctx.messages, this))
+        return;
+    QDialog::reject();
 }
 
 ExplainDocument::~ExplainDocument()
@@ -948,6 +958,8 @@ void ExplainDocument::b_SaveClick()
     }
     const SaveOutcome out = ExplainTable::save(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(),
                                                m_dat->text(), moveValues());
+    if (out.ok && m_changes)
+        m_changes->markSaved();
     switch (out.kind) {
     case BoxKind::None:
         break;

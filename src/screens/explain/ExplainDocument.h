@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class UnsavedChanges;
 
 // An explanation document of any kind, built from its description: a modal window over the
 // contract it belongs to, showing the statutory form's two pages one under the other. A new
@@ -72,6 +73,8 @@ public:
 public slots:
     void b_SaveClick();
     void b_PrintClick();
+    // Asks before typed changes are thrown away.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -121,6 +124,7 @@ private:
     bool m_imported = false;
     bool m_readFailed = false;
     bool m_shownOnce = false;
+    UnsavedChanges *m_changes = nullptr; // null while the document is being filled
 
     QLineEdit *m_seq = nullptr;
     QLineEdit *m_dat = nullptr;

@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "shell/Skins.h"
+
 #include "shell/input/EnterNavigator.h"
 
 #include <QKeyEvent>
@@ -101,12 +103,9 @@ void LinkLabel::updateUnderline()
 
 void LinkLabel::paintEvent(QPaintEvent *)
 {
-    // The palette's link colour, unless a skin left it at a blue that vanishes on its own dark
-    // background.
+    // The palette's link colour, made readable on the background it is drawn on.
     const QColor background = palette().color(backgroundRole());
-    QColor colour = palette().color(QPalette::Link);
-    if (qAbs(colour.lightness() - background.lightness()) < 96)
-        colour = background.lightness() < 128 ? QColor(138, 180, 248) : QColor(0, 0, 204);
+    const QColor colour = Skins::readable(palette().color(QPalette::Link), {background});
     QPainter painter(this);
     painter.setPen(colour);
     painter.drawText(contentsRect(), int(alignment()), text());

@@ -58,6 +58,10 @@ TFMCust::TFMCust(ScreenContext &ctx, QWidget *owner)
     m_seq->setText(ctx.global.gSelWorkNo);
     m_dat->setText(ctx.global.gSelWorkDate);
     formShow();
+    // The mode is how a record is entered, not part of it.
+    m_listing->setProperty("notRecordData", true);
+    m_customer->setProperty("notRecordData", true);
+    trackChanges(this, [this] { b_SaveClick(); });
 }
 
 TFMCust::~TFMCust()
@@ -315,6 +319,10 @@ void TFMCust::selectMode(Mode mode)
 
 void TFMCust::modeChosen(Mode mode, bool byUser)
 {
+    // A click on the radio already checked is no change: the record and its key stay.
+    if (byUser && m_shownMode == mode)
+        return;
+    m_shownMode = mode;
     m_listingPanel->setVisible(mode == Mode::Listing);
     m_customerPanel->setVisible(mode == Mode::Customer);
     loadCodeLists(mode);
@@ -361,9 +369,11 @@ bool TFMCust::reenablesMenuOnClose() const
 
 void TFMCust::closeEvent(QCloseEvent *event)
 {
+    Screen::closeEvent(event); // may keep the screen open for its typed changes
+    if (!event->isAccepted())
+        return;
     m_listing->setEnabled(true);
     m_customer->setEnabled(true);
-    Screen::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -455,6 +465,8 @@ void TFMCust::Process_Routine(Mode mode)
     const SaveOutcome out = RecordStore::save(QSqlDatabase::database(ctx().connectionName, false), request);
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
+    if (out.ok)
+        markSaved();
     tell(out.kind, out.message);
 }
 
@@ -463,6 +475,7 @@ void TFMCust::b_ClearClick()
     Data_Clear_Routine(mode());
     m_seq->clear();
     m_dat->clear();
+    markSaved(); // an empty new record has nothing to lose
 }
 
 void TFMCust::Data_Clear_Routine(Mode mode)

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QVariantMap>
 
+#include <optional>
+
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -75,4 +77,5 @@ private:
     QPushButton *m_unitDM = nullptr;
     QWidget *m_firstFocus = nullptr;
     bool m_shownOnce = false;
+    std::optional<Mode> m_shownMode; // the mode whose panel is shown
 };

@@ -196,6 +196,9 @@ TFCode::TFCode(ScreenContext &ctx, QWidget *owner, const QString &iniPath)
     m_tabs->setCurrentIndex(0);
     m_pages->setCurrentIndex(0);
     connect(m_tabs, &QTabBar::currentChanged, this, &TFCode::RsTabClick);
+    // Typed office particulars and a typed clause are not lost by a close without a word.
+    trackChanges(m_settingsPage, [this] { b_Conf_SaveClick(); });
+    trackChanges(m_clauseGroup, [this] { b_Spec_InsertClick(); });
 }
 
 QLineEdit *TFCode::edit(const QString &name, const QString &accessible, QWidget *parent)
@@ -222,6 +225,7 @@ QWidget *TFCode::buildSettingsPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("nt_Book1"));
+    m_settingsPage = page;
     auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(24, 20, 24, 20);
     outer->setSpacing(16);
@@ -290,6 +294,7 @@ void TFCode::FormData_Initialize()
     }
     for (int i = 0; i < kStoredFields; ++i)
         m_settings.at(i)->setText(ctx().global.*(fields.at(i).shared));
+    markSaved(m_settingsPage);
 }
 
 void TFCode::b_Conf_SaveClick()
@@ -304,6 +309,7 @@ void TFCode::b_Conf_SaveClick()
         ctx().messages.warning(withCaptions(error), this);
         return;
     }
+    markSaved(m_settingsPage);
     ctx().messages.information(kSaved, this);
 }
 
@@ -569,6 +575,7 @@ QWidget *TFCode::buildClausesPage()
 
     auto *group = new QGroupBox(QStringLiteral("Data 구분"), page);
     group->setObjectName(QStringLiteral("GroupBox5"));
+    m_clauseGroup = group;
     auto *g = new QGridLayout(group);
     g->setColumnStretch(3, 1);
 
@@ -641,8 +648,10 @@ void TFCode::SMDBGrid1CellClick(int row)
                 index = i;
     }
     m_kind->setCurrentIndex(index < 0 ? 0 : index);
+    m_chosenKind = m_kind->currentText();
     m_clauseNo->setText(RecordGrid::value(m_clauses, row, 2).toString());
     m_clause->setPlainText(MemoText::forMemo(RecordGrid::value(m_clauses, row, 1).toString()));
+    markSaved(m_clauseGroup);
 }
 
 void TFCode::b_Spec_InsertClick()
@@ -655,7 +664,10 @@ void TFCode::b_Spec_InsertClick()
     SaveRequest request;
     request.table = &ReferenceTables::clause();
     request.messages = &SaveMessages::specialClause();
-    request.key = {m_clauseNo->text().trimmed(), kind};
+    // The number belongs to the kind the clause was chosen under: saved under another kind, the
+    // clause is a new one there and must not replace the clause that has this number in that kind.
+    const QString number = kind == m_chosenKind ? m_clauseNo->text().trimmed() : QString();
+    request.key = {number, kind};
     request.drawWhenEitherEmpty = true; // the number box alone decides; the kind is always there
     request.newKeyDate = kind;
     request.values = {{QStringLiteral("C_SPKY"), kind},
@@ -691,8 +703,10 @@ void TFCode::b_Spec_DeleteClick()
 void TFCode::b_Spec_ClearClick()
 {
     m_kind->setCurrentIndex(0);
+    m_chosenKind.clear();
     m_clauseNo->clear();
     m_clause->clear();
+    markSaved(m_clauseGroup);
 }
 
 void TFCode::limitClauseLength()
