@@ -1,5 +1,6 @@
 #include "Cp949.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 

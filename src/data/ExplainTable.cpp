@@ -105,7 +105,8 @@ QVariant dateValue(const QString &joined)
     return QDate(numbers[0], numbers[1], numbers[2]);
 }
 
-SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values)
+SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values,
+                 const QByteArray &expectedVersion, bool overwrite)
 {
     const QVariantMap given = Sql::normalised(values);
     QVariantMap all;
@@ -119,6 +120,8 @@ SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate
     request.messages = &SaveMessages::explanation();
     request.key = {workNo.trimmed(), workDate.trimmed()};
     request.values = all;
+    request.expectedVersion = expectedVersion;
+    request.overwrite = overwrite;
 
     if (date.isValid() && !date.toDate().isValid()) {
         const SaveMessages &m = SaveMessages::explanation();

@@ -36,6 +36,9 @@ QVariant dateValue(const QString &joined);
 // column is written NULL, so a save by one kind clears what another kind stored. The
 // confirmation date comes as its joined text; one that is not a date fails the save (with the
 // insert or update error, whichever the save would have been) instead of storing a wrong date.
-SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values);
+// `expectedVersion` as for RecordStore::save (RecordStore::kNotStored for a document imported
+// from its contract and not stored yet).
+SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values,
+                 const QByteArray &expectedVersion = {}, bool overwrite = false);
 
 } // namespace ExplainTable

@@ -100,7 +100,13 @@ Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &gi
         a.duplicate = true;
         return fail(u"drawn key already stored"_s);
     }
-    if (!draw && !req.overwrite && !req.expectedVersion.isEmpty()) {
+    if (!draw && !req.overwrite && req.expectedVersion == kNotStored) {
+        if (exists) {
+            a.conflict = SaveConflict::Changed;
+            a.inserted = false;
+            return fail(u"the record was stored by another workstation meanwhile"_s);
+        }
+    } else if (!draw && !req.overwrite && !req.expectedVersion.isEmpty()) {
         if (!exists) {
             a.conflict = SaveConflict::Deleted;
             return fail(u"the record was deleted by another workstation"_s);

@@ -67,6 +67,8 @@ struct SaveRequest
     std::function<int(QSqlDatabase &)> drawNumber;
     // The stored row as the screen read it (RecordStore::version). An update whose row was
     // changed or deleted meanwhile does not write and reports the conflict instead.
+    // RecordStore::kNotStored: the screen holds a new record under a given key (an explanation
+    // document of its contract); one stored meanwhile by another workstation is a conflict.
     QByteArray expectedVersion;
     bool overwrite = false; // the user chose to store this screen's values anyway
 };
@@ -79,6 +81,8 @@ namespace RecordStore {
 // the one it drew.
 inline constexpr int kMaxNumberAttempts = 20;
 inline constexpr int kNumberBudgetMs = 10000;
+// The expected version of a record the screen believes is not stored yet.
+inline const QByteArray kNotStored = QByteArrayLiteral("not stored");
 // No save waits longer than this for a row another transaction holds.
 inline constexpr int kLockTimeoutSeconds = 5;
 

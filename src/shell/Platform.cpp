@@ -1,5 +1,8 @@
 #include "Platform.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
+
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>

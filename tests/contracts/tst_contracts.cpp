@@ -11,6 +11,7 @@
 #include "screens/browser/ContractReports.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/EnterNavigator.h"
+#include "shell/input/InputGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,6 +59,16 @@ struct Fixture
     template <typename T = QWidget>
     T *w(const QString &name) const { return screen->findChild<T *>(name); }
 
+    // Key presses carrying any text, as an input method delivers Korean.
+    static void keyText(QWidget *field, const QString &text)
+    {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(field, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
     // Types into a field as a user does and leaves it with Tab.
     void type(const QString &name, const QString &text)
     {
@@ -65,7 +76,7 @@ struct Fixture
         focus(field);
         if (auto *e = qobject_cast<QLineEdit *>(field); e && !qobject_cast<AmountField *>(field))
             e->clear();
-        QTest::keyClicks(field, text);
+        keyText(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
         QTest::qWait(1);
     }
@@ -136,6 +147,8 @@ private slots:
     void balanceErrorLeavesTheLoanLive_data() { windowManagers(); }
     void balanceErrorLeavesTheLoanLive();
     void listingMarkedInSameTransaction();
+    void changedOrDeletedMeanwhileAsksFirst();
+    void textBoxesHoldWhatTheDatabaseHolds();
     void missingContractCloses();
     void unreadableContractClosesAndPrintsNothing();
     void explanationButtonFollowsTheKind();
@@ -648,13 +661,19 @@ void TestContracts::listingMarkedInSameTransaction()
     f.w<QLineEdit>(QStringLiteral("m_WKNO"))->setText(QStringLiteral("9"));
     f.w<QLineEdit>(QStringLiteral("m_WKDT"))->setText(QStringLiteral("2026-02-01"));
 
-    // The insert fails (a location longer than its column): the listing stays as it was.
-    f.w<QLineEdit>(QStringLiteral("m_1"))->setText(QString(200, QChar(0xAC00)));
+    // The insert fails (the server refuses this location): the listing stays as it was.
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("create exception E_REFUSED 'refused'")));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+        "create trigger TR_REFUSE for t_mcontract before insert as begin "
+        "if (new.m_mloc = '거절될 소재지') then exception E_REFUSED; end")));
+    f.w<QLineEdit>(QStringLiteral("m_1"))->setText(QStringLiteral("거절될 소재지"));
     f.w<QPushButton>(QStringLiteral("b_Save"))->click();
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Insert Data Error !!!  "));
     QCOMPARE(f.t.messages.shown.last().kind, MessageKind::Warning);
+    QVERIFY(f.t.messages.shown.last().details.contains(QStringLiteral("refused"))); // the server's reason
     QCOMPARE(status(), QStringLiteral("접수"));
     QVERIFY(f.row().isEmpty());
+    QVERIFY(f.text(QStringLiteral("SEQ")).isEmpty()); // no key until an insert has landed
 
     // Saved properly, both land; a later save leaves the listing alone.
     f.w<QLineEdit>(QStringLiteral("m_1"))->setText(QStringLiteral("서울특별시 마포구 합정동 1"));
@@ -665,6 +684,68 @@ void TestContracts::listingMarkedInSameTransaction()
     f.w<QPushButton>(QStringLiteral("b_Save"))->click();
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
     QCOMPARE(status(), QStringLiteral("접수"));
+}
+
+void TestContracts::changedOrDeletedMeanwhileAsksFirst()
+{
+    Fixture f(1);
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    f.fillRequired({QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_8"), QStringLiteral("300000000"));
+    f.type(QStringLiteral("m_1"), QStringLiteral("처음 소재지"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+
+    // Another workstation changes the contract: this one is asked, and reloads.
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_mloc = '다른 작업자의 소재지'")));
+    f.type(QStringLiteral("m_1"), QStringLiteral("이 화면의 소재지"));
+    f.t.messages.choices = {0};
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QVERIFY(f.t.messages.questions.last().contains(QStringLiteral("먼저 수정했습니다")));
+    QCOMPARE(f.text(QStringLiteral("m_1")), QStringLiteral("다른 작업자의 소재지"));
+    QCOMPARE(f.row().value(QStringLiteral("M_MLOC")).toString(), QStringLiteral("다른 작업자의 소재지"));
+
+    // Cancelled, nothing is written; saved anyway, this screen's values are.
+    f.type(QStringLiteral("m_1"), QStringLiteral("이 화면의 소재지"));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_c1 = '또 다른 변경'")));
+    f.t.messages.choices = {2};
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.row().value(QStringLiteral("M_MLOC")).toString(), QStringLiteral("다른 작업자의 소재지"));
+    f.t.messages.choices = {1};
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_MLOC")).toString(), QStringLiteral("이 화면의 소재지"));
+
+    // Deleted meanwhile (the browser of another workstation): stored again only when asked to.
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("delete from t_mcontract")));
+    f.t.messages.choices = {1};
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QVERIFY(f.t.messages.questions.last().contains(QStringLiteral("삭제했습니다")));
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_MLOC")).toString(), QStringLiteral("이 화면의 소재지"));
+}
+
+void TestContracts::textBoxesHoldWhatTheDatabaseHolds()
+{
+    Fixture f(1);
+    auto *location = f.w<QLineEdit>(QStringLiteral("m_1"));
+    QCOMPARE(location->maxLength(), 180); // M_MLOC is 180 characters wide
+    // A character code page 949 cannot hold is taken out at once, naming the field, and the
+    // field goes on taking what is typed.
+    Fixture::focus(location);
+    location->clear();
+    Fixture::keyText(location, QStringLiteral("서울") + QChar(0x0E01));
+    QTRY_COMPARE(f.t.messages.shown.size(), 1);
+    QCOMPARE(f.t.messages.lastText(), InputGuard::unstorableMessage(location->accessibleName()));
+    QCOMPARE(location->text(), QStringLiteral("서울"));
+    QTRY_VERIFY(location->hasFocus());
+    Fixture::keyText(location, QStringLiteral(" 마포구"));
+    QCOMPARE(location->text(), QStringLiteral("서울 마포구"));
+    auto *terms = f.w<QPlainTextEdit>(QStringLiteral("m_21"));
+    Fixture::focus(terms);
+    Fixture::keyText(terms, QStringLiteral("특약") + QChar(0x0E01));
+    QTRY_COMPARE(f.t.messages.shown.size(), 2);
+    QCOMPARE(terms->toPlainText(), QStringLiteral("특약"));
 }
 
 void TestContracts::missingContractCloses()

@@ -263,6 +263,7 @@ void TestExplain::saveWritesOnlyTheColumnsOfTheKind()
     // Another kind wrote its columns into the row before.
     QVERIFY(f.exec(u"update t_explain set e_e0005 = 'Y', e_e0006 = 'Y', e_e0205 = 'x', e_e0206 = 'y', "
                    u"e_e1606 = 'z', e_e1706 = 'w' where e_wkno = 4"_s));
+    f.t.messages.choices = {1}; // changed meanwhile: store this window's document anyway
     f.save();
     const QVariantMap row = f.row(4);
     for (const QString &column : {u"E_E0005"_s, u"E_E0006"_s, u"E_E0205"_s, u"E_E0206"_s, u"E_E1606"_s, u"E_E1706"_s})

@@ -173,9 +173,12 @@ void TestRegister::listingThenCustomerNumbersAndUpdates()
     QVERIFY(row.value(u"C_C32"_s).isNull());
 
     // The same screen saves again: the same row.
+    // Changed meanwhile (as another workstation would): the user is asked and stores anyway.
     QVERIFY(r.exec(u"update t_customer set c_stat = '완료', c_c32 = '㎡'"_s));
     r.set(u"e_M11"_s, u"김영희"_s);
+    r.t.messages.choices = {1};
     r.save();
+    QVERIFY(r.t.messages.questions.last().contains(u"다른 작업자가 이 자료를 먼저 수정했습니다"_s));
     QCOMPARE(r.t.messages.lastText(), u"  UPDATE Ok !!!... "_s);
     QCOMPARE(r.text(u"SEQ"_s), u"1"_s);
     row = r.row(1);

@@ -12,7 +12,10 @@
 #include "core/MemoText.h"
 #include "data/ContractTable.h"
 #include "data/FbTransaction.h"
+#include "data/ColumnWidths.h"
 #include "data/RecordStore.h"
+#include "shell/SaveConflictQuestion.h"
+#include "shell/input/InputGuard.h"
 #include "data/ReferenceTables.h"
 #include "reports/PageModel.h"
 #include "reports/contracts/ContractReport.h"
@@ -550,6 +553,12 @@ void ContractScreen::formCreate()
         static_cast<QLineEdit *>(control(slot))->setText(g.*value);
 
     updatePriceFigure();
+    // Every text box takes no more than its column holds.
+    const QHash<QString, int> widths =
+        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), QStringLiteral("T_MCONTRACT"));
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
+        if (auto *edit = qobject_cast<QLineEdit *>(it.value()); edit && !qobject_cast<AmountField *>(edit))
+            InputGuard::limit(edit, widths.value(ContractForm::columnOf(it.key())));
     if (g.gContractKind == contractTypeInfo(m_form.type).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
@@ -880,6 +889,9 @@ bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
     m_joint->setChecked(joint);
     m_secondBroker->setVisible(joint);
     ctx().global.gExplainKind = row.value(QStringLiteral("M_C99")).toString();
+    m_version = RecordStore::version(QSqlDatabase::database(ctx().connectionName, false), ContractTable::statements(),
+                                     {{QStringLiteral("M_WKNO"), m_seq->text().trimmed().toInt()},
+                                      {QStringLiteral("M_WKDT"), m_dat->text()}});
     return true;
 }
 
@@ -907,6 +919,7 @@ void ContractScreen::b_SaveClick()
     request.key = {m_seq->text(), m_dat->text()};
     request.newKeyDate = ctx().clock.todayText();
     request.values = DataMove_ProcessRTN();
+    request.expectedVersion = m_version;
 
     // A contract written from a listing marks the listing done, in the same transaction, so a
     // failure leaves neither the contract nor the mark.
@@ -921,15 +934,45 @@ void ContractScreen::b_SaveClick()
         };
     }
 
-    const SaveOutcome out = RecordStore::save(QSqlDatabase::database(ctx().connectionName, false), request);
+    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
+    SaveOutcome out = RecordStore::save(db, request);
+    if (out.conflict != SaveConflict::None) {
+        // Another workstation changed or deleted this contract since it was read here.
+        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
+        case ConflictChoice::Reload:
+            reloadStored();
+            return;
+        case ConflictChoice::SaveAnyway:
+            request.overwrite = true;
+            out = RecordStore::save(db, request);
+            break;
+        case ConflictChoice::Cancel:
+            return;
+        }
+    }
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
-    if (out.ok)
+    if (out.ok) {
+        m_version = out.version;
         markSaved();
+    }
     if (listingFailed)
         ctx().messages.warning(kListingError, this);
     else
-        tell(out.kind, out.message);
+        tellSaveOutcome(ctx().messages, out, this);
+}
+
+void ContractScreen::reloadStored()
+{
+    bool readOk = true;
+    if (DataRead_ProcessRTN(&readOk)) {
+        markSaved();
+        return;
+    }
+    ctx().messages.show(readOk ? MessageKind::Warning : MessageKind::Error, readOk ? kNotFound : kReadFailedMessage,
+                        this);
+    markSaved(); // what is on screen is gone from the database; nothing to ask about
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,6 +46,8 @@ public:
     QVariantMap DataMove_ProcessRTN() const;
     // False when no contract was shown; *readOk then tells a failed read from a missing row.
     bool DataRead_ProcessRTN(bool *readOk = nullptr);
+    // Reads the stored contract again (after another workstation changed it); closes when it is gone.
+    void reloadStored();
 
     void b_SaveClick();
     void b_PrintClick();
@@ -105,6 +107,7 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_priceFigure = nullptr; // the visible numeric price (ce_1)
     QLineEdit *m_seq = nullptr;
+    QByteArray m_version; // the stored row as this screen last read or wrote it
     QLineEdit *m_dat = nullptr;
     QLineEdit *m_listingNo = nullptr;
     QLineEdit *m_listingDate = nullptr;

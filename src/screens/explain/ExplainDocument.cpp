@@ -5,7 +5,11 @@
 #include "core/Global.h"
 #include "core/Hangul.h"
 #include "data/ContractTable.h"
+#include "data/ColumnWidths.h"
 #include "data/ExplainTable.h"
+#include "data/RecordStore.h"
+#include "shell/SaveConflictQuestion.h"
+#include "shell/input/InputGuard.h"
 #include "data/SaveMessages.h"
 #include "reports/explain/ExplainReport.h"
 #include "shell/Platform.h"
@@ -743,6 +747,7 @@ void ExplainDocument::formShow()
     } else {
         confirmDataRead(row);
     }
+    m_version = m_readFailed ? QByteArray() : storedVersion();
     m_applying = false;
     showAmounts();
     if (m_readFailed)
@@ -759,6 +764,13 @@ void ExplainDocument::showEvent(QShowEvent *event)
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
+    // Every text box takes no more than its column holds, and nothing its code page cannot.
+    const QHash<QString, int> widths =
+        ColumnWidths::of(QSqlDatabase::database(m_ctx.connectionName, false), u"T_EXPLAIN"_s);
+    for (const Item &item : m_form.items)
+        if (auto *edit = qobject_cast<QLineEdit *>(m_controls.value(item.number)))
+            InputGuard::limit(edit, widths.value(item.columnName().toUpper()));
+    InputGuard::refuseUnstorable(this, m_ctx.messages);
     if (QWidget *first = m_form.items.isEmpty() ? nullptr : m_controls.value(m_form.items.first().number))
         first->setFocus(Qt::OtherFocusReason);
 }
@@ -956,23 +968,53 @@ void ExplainDocument::b_SaveClick()
         }
         return;
     }
-    const SaveOutcome out = ExplainTable::save(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(),
-                                               m_dat->text(), moveValues());
-    if (out.ok && m_changes)
-        m_changes->markSaved();
-    switch (out.kind) {
-    case BoxKind::None:
-        break;
-    case BoxKind::Information:
-        m_ctx.messages.information(out.message, this);
-        break;
-    case BoxKind::Warning:
-        m_ctx.messages.warning(out.message, this);
-        break;
-    case BoxKind::Error:
-        m_ctx.messages.error(out.message, this);
-        break;
+    const QSqlDatabase db = QSqlDatabase::database(m_ctx.connectionName, false);
+    SaveOutcome out = ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version);
+    if (out.conflict != SaveConflict::None) {
+        // Another workstation stored or changed this document since it was opened here.
+        switch (askAboutConflict(m_ctx.messages, out.conflict, this)) {
+        case ConflictChoice::Reload:
+            reloadStored();
+            return;
+        case ConflictChoice::SaveAnyway:
+            out = ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version, true);
+            break;
+        case ConflictChoice::Cancel:
+            return;
+        }
     }
+    if (out.ok) {
+        m_version = out.version;
+        if (m_changes)
+            m_changes->markSaved();
+    }
+    tellSaveOutcome(m_ctx.messages, out, this);
+}
+
+QByteArray ExplainDocument::storedVersion() const
+{
+    const QByteArray v = RecordStore::version(QSqlDatabase::database(m_ctx.connectionName, false),
+                                              ExplainTable::statements(),
+                                              {{u"E_WKNO"_s, m_seq->text().trimmed().toInt()}, {u"E_WKDT"_s, m_dat->text()}});
+    return v.isEmpty() ? RecordStore::kNotStored : v;
+}
+
+void ExplainDocument::reloadStored()
+{
+    bool ok = false;
+    const QVariantMap row =
+        ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
+    if (!ok || row.isEmpty()) {
+        m_ctx.messages.error(kReadFailedMessage, this);
+        return;
+    }
+    m_applying = true;
+    confirmDataRead(row);
+    m_applying = false;
+    showAmounts();
+    m_version = storedVersion();
+    if (m_changes)
+        m_changes->markSaved();
 }
 
 // ---------------------------------------------------------------------------------------------

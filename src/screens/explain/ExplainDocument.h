@@ -91,6 +91,10 @@ private:
     void formShow();
     bool contractDataRead();
     void confirmDataRead(const QVariantMap &row);
+    // The stored row's version, or RecordStore::kNotStored while the document is not stored.
+    QByteArray storedVersion() const;
+    // Reads the stored document again (after another workstation changed it).
+    void reloadStored();
     void commissionAmountCalculate(const QVariantMap &contract);
     void showCommission();
     void showAmounts();
@@ -123,6 +127,7 @@ private:
     bool m_applying = false; // handlers do not run while the program sets controls
     bool m_imported = false;
     bool m_readFailed = false;
+    QByteArray m_version; // the stored row as this window last read or wrote it
     bool m_shownOnce = false;
     UnsavedChanges *m_changes = nullptr; // null while the document is being filled
 

@@ -6,7 +6,10 @@
 #include "core/Global.h"
 #include "core/MemoText.h"
 #include "data/CustomerTable.h"
+#include "data/ColumnWidths.h"
 #include "data/RecordStore.h"
+#include "shell/SaveConflictQuestion.h"
+#include "shell/input/InputGuard.h"
 #include "data/ReferenceTables.h"
 #include "shell/Platform.h"
 #include "shell/TopBar.h"
@@ -331,6 +334,7 @@ void TFMCust::modeChosen(Mode mode, bool byUser)
     if (byUser) {
         m_seq->clear();
         m_dat->clear();
+        m_version.clear();
     }
 }
 
@@ -349,6 +353,9 @@ bool TFMCust::OldData_Select_Routine(Mode mode, bool *readOk)
     if (row.isEmpty())
         return false;
     QueryData_Display_Routine(mode, row);
+    m_version = RecordStore::version(QSqlDatabase::database(ctx().connectionName, false), CustomerTable::statements(),
+                                     {{QStringLiteral("C_WKNO"), m_seq->text().trimmed().toInt()},
+                                      {QStringLiteral("C_WKDT"), m_dat->text().trimmed()}});
     return true;
 }
 
@@ -358,6 +365,13 @@ void TFMCust::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // Every text box takes no more than its column holds.
+    const QHash<QString, int> widths =
+        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), QStringLiteral("T_CUSTOMER"));
+    for (Mode mode : {Mode::Listing, Mode::Customer})
+        for (const Field &f : form(mode).fields())
+            if (f.kind == Kind::Text)
+                InputGuard::limit(field<QLineEdit>(f.name), widths.value(f.column.toUpper()));
     if (m_firstFocus)
         QTimer::singleShot(0, m_firstFocus, [w = m_firstFocus] { w->setFocus(); });
 }
@@ -462,12 +476,38 @@ void TFMCust::Process_Routine(Mode mode)
     request.drawWhenEitherEmpty = true;
     request.newKeyDate = ctx().clock.todayText();
     request.values = DataMove_Routine(mode);
-    const SaveOutcome out = RecordStore::save(QSqlDatabase::database(ctx().connectionName, false), request);
+    request.expectedVersion = m_version;
+    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
+    SaveOutcome out = RecordStore::save(db, request);
+    if (out.conflict != SaveConflict::None) {
+        // Another workstation changed or deleted this row since it was read here.
+        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
+        case ConflictChoice::Reload: {
+            bool readOk = true;
+            if (OldData_Select_Routine(mode, &readOk)) {
+                markSaved();
+            } else {
+                ctx().messages.show(readOk ? MessageKind::Information : MessageKind::Error,
+                                    readOk ? kNotFound : kReadFailedMessage, this);
+                b_ClearClick();
+            }
+            return;
+        }
+        case ConflictChoice::SaveAnyway:
+            request.overwrite = true;
+            out = RecordStore::save(db, request);
+            break;
+        case ConflictChoice::Cancel:
+            return;
+        }
+    }
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
-    if (out.ok)
+    if (out.ok) {
+        m_version = out.version;
         markSaved();
-    tell(out.kind, out.message);
+    }
+    tellSaveOutcome(ctx().messages, out, this);
 }
 
 void TFMCust::b_ClearClick()
@@ -475,6 +515,7 @@ void TFMCust::b_ClearClick()
     Data_Clear_Routine(mode());
     m_seq->clear();
     m_dat->clear();
+    m_version.clear();
     markSaved(); // an empty new record has nothing to lose
 }
 

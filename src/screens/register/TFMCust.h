@@ -72,6 +72,7 @@ private:
     QFrame *m_listingPanel = nullptr;   // sp_Maemul
     QFrame *m_customerPanel = nullptr;  // sp_Gogak
     QLineEdit *m_seq = nullptr;
+    QByteArray m_version; // the stored row as this screen last read or wrote it
     QLineEdit *m_dat = nullptr;
     QPushButton *m_unitJM = nullptr;
     QPushButton *m_unitDM = nullptr;

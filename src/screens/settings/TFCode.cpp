@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/IniFile.h"
 #include "data/RecordStore.h"
+#include "shell/SaveConflictQuestion.h"
 #include "data/ReferenceTables.h"
 #include "data/SaveMessages.h"
 #include "data/Sql.h"
@@ -651,6 +652,9 @@ void TFCode::SMDBGrid1CellClick(int row)
     m_chosenKind = m_kind->currentText();
     m_clauseNo->setText(RecordGrid::value(m_clauses, row, 2).toString());
     m_clause->setPlainText(MemoText::forMemo(RecordGrid::value(m_clauses, row, 1).toString()));
+    m_clauseVersion = RecordStore::version(database(), ReferenceTables::clause(),
+                                           {{QStringLiteral("C_SPID"), m_clauseNo->text().trimmed().toInt()},
+                                            {QStringLiteral("C_SPKY"), m_chosenKind}});
     markSaved(m_clauseGroup);
 }
 
@@ -672,8 +676,25 @@ void TFCode::b_Spec_InsertClick()
     request.newKeyDate = kind;
     request.values = {{QStringLiteral("C_SPKY"), kind},
                       {QStringLiteral("C_SPCT"), MemoText::forStorage(m_clause->toPlainText().trimmed())}};
-    const SaveOutcome outcome = RecordStore::save(database(), request);
-    tell(outcome.kind, outcome.message);
+    if (!number.isEmpty())
+        request.expectedVersion = m_clauseVersion;
+    SaveOutcome outcome = RecordStore::save(database(), request);
+    if (outcome.conflict != SaveConflict::None) {
+        // Another workstation changed or deleted this clause since it was chosen here.
+        switch (askAboutConflict(ctx().messages, outcome.conflict, this)) {
+        case ConflictChoice::Reload:
+            b_Spec_ClearClick();
+            openClauses();
+            return;
+        case ConflictChoice::SaveAnyway:
+            request.overwrite = true;
+            outcome = RecordStore::save(database(), request);
+            break;
+        case ConflictChoice::Cancel:
+            return;
+        }
+    }
+    tellSaveOutcome(ctx().messages, outcome, this);
     if (!outcome.ok)
         return; // the typed fields stay for another try
     b_Spec_ClearClick();
@@ -704,6 +725,7 @@ void TFCode::b_Spec_ClearClick()
 {
     m_kind->setCurrentIndex(0);
     m_chosenKind.clear();
+    m_clauseVersion.clear();
     m_clauseNo->clear();
     m_clause->clear();
     markSaved(m_clauseGroup);

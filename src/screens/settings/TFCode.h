@@ -113,6 +113,7 @@ private:
     QLineEdit *m_clauseNo = nullptr;       // e_NO
     QWidget *m_settingsPage = nullptr;     // nt_Book1
     QWidget *m_clauseGroup = nullptr;      // GroupBox5: the clause being edited
+    QByteArray m_clauseVersion;            // the chosen clause as stored when it was chosen
     QString m_chosenKind;                  // kind of the clause chosen in the grid, as cb_GB shows it
     QPlainTextEdit *m_clause = nullptr;    // m_CT
     QTableWidget *m_clauses = nullptr;     // SMDBGrid1
