@@ -6,16 +6,11 @@
 
 namespace Cp949 {
 
-namespace {
-
-// Microsoft's table; ICU's "CP949" is IBM's, which lacks the UHC syllables.
 const char *codecName()
 {
     static const char *const name = QStringEncoder("windows-949").isValid() ? "windows-949" : "CP949";
     return name;
 }
-
-} // namespace
 
 bool holds(const QString &text)
 {

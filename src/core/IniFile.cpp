@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "Cp949.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,14 +14,8 @@
 
 namespace {
 
-// Microsoft's code page 949 (Unified Hangul Code). ICU's alias "CP949" names IBM's 949 instead,
-// which writes the backslash as byte 0x82 and lacks the UHC syllables, so Windows programs
-// sharing the file would read database paths back garbled. "windows-949" is the Windows table.
-const char *codecName()
-{
-    static const char *const name = QStringEncoder("windows-949").isValid() ? "windows-949" : "CP949";
-    return name;
-}
+// Windows programs sharing the file read it in Microsoft's code page 949.
+using Cp949::codecName;
 
 QString decode(const QByteArray &bytes)
 {
