@@ -36,30 +36,42 @@ qint64 fromSequence(FbTransaction &tx, const QString &sequence, qint64 step)
 
 } // namespace
 
-int draw(FbTransaction &tx, QSqlDatabase db, const TableStatements &t, const QVariantMap &params, QString *error)
+int draw(FbTransaction &tx, QSqlDatabase db, const TableStatements &t, const QVariantMap &params, bool catchUp,
+         QString *error)
 {
-    QList<QVariantMap> rows;
-    if (!tx.exec(t.numbering, params, &rows)) {
-        if (error)
+    auto largest = [&](bool *ok) -> qint64 {
+        QList<QVariantMap> rows;
+        *ok = tx.exec(t.numbering, params, &rows);
+        if (!*ok && error)
             *error = tx.errorText();
-        return 0;
+        return rows.isEmpty() ? 0 : rows.first().cbegin().value().toLongLong();
+    };
+    bool ok = true;
+    if (t.sequence.isEmpty()) {
+        const qint64 n = largest(&ok) + 1;
+        return ok ? int(n) : 0;
     }
-    const qint64 largest = rows.isEmpty() ? 0 : rows.first().cbegin().value().toLongLong();
-    if (t.sequence.isEmpty())
-        return int(largest + 1);
 
     qint64 n = fromSequence(tx, t.sequence, 1);
     if (n <= 0 && tx.failure() == FbTransaction::Failure::Other) {
         // A database made before the sequence existed: make it (another workstation may be
-        // doing the same; either way it exists afterwards).
+        // doing the same; either way it exists afterwards) and catch up with the table.
         QSqlQuery(db).exec(QStringLiteral("create sequence %1").arg(t.sequence));
         n = fromSequence(tx, t.sequence, 1);
+        catchUp = true;
     }
+    if (n <= 0 && tx.failure() == FbTransaction::Failure::ConnectionLost)
+        return 0;
+    if (!catchUp && n > 0)
+        return int(n);
+    const qint64 top = largest(&ok);
+    if (!ok)
+        return 0;
     if (n <= 0)
-        return tx.failure() == FbTransaction::Failure::ConnectionLost ? 0 : int(largest + 1);
-    if (n <= largest)
-        n = fromSequence(tx, t.sequence, largest + 1 - n);
-    return n > 0 ? int(n) : int(largest + 1);
+        return int(top + 1); // no sequence to be had: the table's largest plus one
+    if (n <= top)
+        n = fromSequence(tx, t.sequence, top + 1 - n);
+    return n > 0 ? int(n) : int(top + 1);
 }
 
 } // namespace Numbering

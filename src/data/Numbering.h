@@ -22,11 +22,11 @@ inline const QString kClause =
 int next(QSqlDatabase db, const QString &statement, const QVariantMap &params = {}, QString *error = nullptr);
 
 // Draws a new number inside a save's transaction: the table's largest plus one, or, for a table
-// with a sequence, the sequence's next value kept above the table's largest (so workstations of
-// this program never draw the same number, and older ones drawing "largest + 1" still fit in).
-// A database without the sequence gets it here; where it cannot be made, the table's largest
-// plus one is used. Returns 0 and sets *error when the numbering statement fails.
-int draw(FbTransaction &tx, QSqlDatabase db, const TableStatements &table, const QVariantMap &params,
+// with a sequence, the sequence's next value, which with `catchUp` (a number drawn before was
+// found taken, by an older workstation that draws "largest + 1") is first moved above the
+// table's largest. A database without the sequence gets it here; where it cannot be made, the
+// table's largest plus one is used. Returns 0 and sets *error when the numbering fails.
+int draw(FbTransaction &tx, QSqlDatabase db, const TableStatements &table, const QVariantMap &params, bool catchUp,
          QString *error = nullptr);
 
 } // namespace Numbering

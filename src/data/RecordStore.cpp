@@ -46,7 +46,7 @@ QByteArray selectVersion(FbTransaction &tx, const TableStatements &t, const QVar
     return rows.isEmpty() ? QByteArray() : Fb::rowVersion(rows.first());
 }
 
-Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &given, bool draw)
+Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &given, bool draw, int attempt)
 {
     Attempt a;
     a.inserted = draw;
@@ -70,7 +70,7 @@ Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &gi
     a.key = req.key;
     if (draw) {
         QString why;
-        const int n = req.drawNumber ? req.drawNumber(db) : Numbering::draw(tx, db, t, given, &why);
+        const int n = req.drawNumber ? req.drawNumber(db) : Numbering::draw(tx, db, t, given, attempt > 1, &why);
         if (n <= 0)
             return why.isEmpty() ? fail() : fail(why);
         a.key = {QString::number(n), req.newKeyDate};
@@ -89,8 +89,9 @@ Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &gi
         }
     }
 
+    // A drawn number no record holds under any date cannot be stored under this key either.
     QList<QVariantMap> found;
-    if (!tx.exec(t.select, values, &found))
+    if (!(draw && !t.numberTaken.isEmpty()) && !tx.exec(t.select, values, &found))
         return fail();
     const bool exists = !found.isEmpty();
     a.inserted = !exists;
@@ -175,7 +176,7 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
     bool reconnected = false;
     Attempt last;
     for (int attempt = 1;; ++attempt) {
-        last = writeOnce(db, req, values, draw);
+        last = writeOnce(db, req, values, draw, attempt);
         if (last.ok)
             break;
         if (last.failure == Failure::ConnectionLost && !reconnected) {

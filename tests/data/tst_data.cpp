@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "data/Connection.h"
+#include "data/ContractTable.h"
 #include "data/Numbering.h"
 #include "data/FbTransaction.h"
 #include "data/RecordStore.h"
@@ -79,6 +80,8 @@ private slots:
     void clauseNumbersRunPerKind();
     void concurrentDrawGetsFreshNumber();
     void drawnKeyNeverOverwritesAnotherRecord();
+    void sequenceKeepsAheadOfOlderWorkstations_data();
+    void sequenceKeepsAheadOfOlderWorkstations();
     void sameTransactionUndoesBoth();
     void deleteByKey();
     void codeListsKeepStatementOrder();
@@ -274,6 +277,46 @@ void TestData::drawnKeyNeverOverwritesAnotherRecord()
     QCOMPARE(draws, RecordStore::kMaxNumberAttempts);
     QCOMPARE(out.message, QStringLiteral("  Insert Data Error !!!  "));
     QCOMPARE(column(db, QStringLiteral("select m_mloc from t_mcontract")), QStringList{QStringLiteral("원래 계약")});
+}
+
+void TestData::sequenceKeepsAheadOfOlderWorkstations_data()
+{
+    QTest::addColumn<bool>("withoutSequence");
+    QTest::newRow("sequence behind the table") << false;
+    QTest::newRow("database made before the sequence") << true;
+}
+
+void TestData::sequenceKeepsAheadOfOlderWorkstations()
+{
+    QFETCH(bool, withoutSequence);
+    TestDatabase tdb;
+    QSqlDatabase db = tdb.connect(QStringLiteral("seq"));
+    QVERIFY(db.isOpen());
+    if (withoutSequence)
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("drop sequence SEQ_MCONTRACT_WKNO")));
+    // An older workstation drew "largest + 1" three times, the last one yesterday.
+    for (const auto &[no, date] : {std::pair{1, "2026-03-04"}, {2, "2026-03-04"}, {3, "2026-03-04"}})
+        QVERIFY(QSqlQuery(db).exec(
+            QStringLiteral("insert into t_mcontract (m_wkno, m_wkdt) values (%1, '%2')").arg(no).arg(QLatin1String(date))));
+
+    auto saveNew = [&](const QString &place) {
+        SaveRequest r;
+        r.table = &ContractTable::statements();
+        r.messages = &SaveMessages::contract();
+        r.newKeyDate = QStringLiteral("2026-03-05");
+        r.values = {{QStringLiteral("M_MLOC"), place}};
+        return RecordStore::save(db, r);
+    };
+    const SaveOutcome first = saveNew(QStringLiteral("가"));
+    QVERIFY2(first.ok, qPrintable(first.detail));
+    QCOMPARE(first.key.number, QStringLiteral("4"));
+    // The older workstation goes on with its own rule; the next draw steps over its number.
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("insert into t_mcontract (m_wkno, m_wkdt) values (5, '2026-03-05')")));
+    const SaveOutcome second = saveNew(QStringLiteral("나"));
+    QVERIFY2(second.ok, qPrintable(second.detail));
+    QCOMPARE(second.key.number, QStringLiteral("6"));
+    QCOMPARE(column(db, QStringLiteral("select count(distinct m_wkno) || '/' || count(*) from t_mcontract")),
+             QStringList{QStringLiteral("6/6")});
 }
 
 void TestData::sameTransactionUndoesBoth()

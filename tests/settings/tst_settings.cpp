@@ -320,10 +320,16 @@ void TestSettings::newListTakesEntriesAtOnce()
     f.click(QStringLiteral("b_Sub_Insert"));
     QCOMPARE(f.rows(QStringLiteral("select * from t_master where c_mtid = 'ABCD' order by c_mtky")).size(), 2);
 
-    // A save the server refuses (description longer than the column) is cancelled silently.
+    // A description takes no more than its column holds.
+    QCOMPARE(f.w<QLineEdit>(QStringLiteral("sEdit26"))->maxLength(), 100);
+    // A save the server refuses is cancelled silently.
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("create exception E_REFUSED 'refused'")));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+        "create trigger TR_REFUSE for t_master before insert as begin "
+        "if (new.c_mtky = '다') then exception E_REFUSED; end")));
     const int shown = int(f.t.messages.shown.size());
     f.type(QStringLiteral("sEdit25"), QStringLiteral("다"));
-    f.w<QLineEdit>(QStringLiteral("sEdit26"))->setText(QString(150, u'설'));
     f.click(QStringLiteral("b_Sub_Insert"));
     QCOMPARE(f.t.messages.shown.size(), shown);
     QCOMPARE(f.text(QStringLiteral("sEdit25")), QStringLiteral("다"));

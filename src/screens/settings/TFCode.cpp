@@ -6,7 +6,9 @@
 #include "core/Config.h"
 #include "core/Global.h"
 #include "core/IniFile.h"
+#include "data/ColumnWidths.h"
 #include "data/RecordStore.h"
+#include "shell/input/InputGuard.h"
 #include "shell/SaveConflictQuestion.h"
 #include "data/ReferenceTables.h"
 #include "data/SaveMessages.h"
@@ -773,6 +775,12 @@ void TFCode::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // The code-list boxes take no more than their columns hold (the list codes keep their four).
+    const QHash<QString, int> widths = ColumnWidths::of(database(), QStringLiteral("T_MASTER"));
+    for (QLineEdit *e : {m_listCode, m_entryCode})
+        InputGuard::limit(e, widths.value(QStringLiteral("C_MTKY")));
+    for (QLineEdit *e : {m_listText, m_entryText})
+        InputGuard::limit(e, widths.value(QStringLiteral("C_MTCT")));
     FormData_Initialize();
     openRegisteredLists();
     openClauses();

@@ -3,11 +3,12 @@
 #include "core/Cp949.h"
 #include "shell/Platform.h"
 
-#include <QChildEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace InputGuard {
 
@@ -83,8 +84,11 @@ QString unstorableMessage(const QString &field)
 
 void limit(QLineEdit *edit, int width)
 {
-    if (edit && width > 0 && width < edit->maxLength())
-        edit->setMaxLength(width);
+    if (!edit || width <= 0 || width >= edit->maxLength())
+        return;
+    // A text already longer (imported from a wider column) is not cut here: its save is
+    // refused naming the column instead, so nothing is lost without a word.
+    edit->setMaxLength(std::max(width, int(edit->text().size())));
 }
 
 void refuseUnstorable(QWidget *root, IMessages &messages)
