@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -232,6 +234,33 @@ double bareListings(QSqlDatabase db)
     return t.nsecsElapsed() / 1e6;
 }
 
+// The same first chunk shown the plainest way Qt offers: a bare QTableView over a QSqlQueryModel
+// of the same statement, in a window of the browser's size, up to its first paint. What the
+// browser costs beyond this is its own screen, not the database.
+double bareWindow(QSqlDatabase db)
+{
+    QElapsedTimer t;
+    t.start();
+    {
+        QSqlQueryModel model;
+        QSqlQuery q(db);
+        q.setForwardOnly(false);
+        q.exec(Sql::lines(CustomerTable::browseLines()));
+        model.setQuery(std::move(q));
+        QTableView view;
+        view.resize(1105, 740);
+        view.setModel(&model);
+        PaintProbe probe;
+        view.viewport()->installEventFilter(&probe);
+        view.show();
+        while (!probe.painted)
+            QCoreApplication::processEvents();
+        view.viewport()->removeEventFilter(&probe);
+    }
+    QCoreApplication::processEvents();
+    return t.nsecsElapsed() / 1e6;
+}
+
 double bareCount(QSqlDatabase db)
 {
     QElapsedTimer t;
@@ -298,9 +327,11 @@ int timeMode(const QString &path, int rounds)
     // Warm-up: fonts, style and the database pages, for both sides.
     programListings(c);
     bareListings(db);
-    QList<double> program, bare, counted, counts;
+    bareWindow(db);
+    QList<double> program, bare, counted, counts, window;
     for (int r = 0; r < rounds; ++r) {
         bare.append(bareListings(db));
+        window.append(bareWindow(db));
         double countMs = 0;
         program.append(programListings(c, &countMs));
         counted.append(countMs);
@@ -311,6 +342,9 @@ int timeMode(const QString &path, int rounds)
     std::printf("browser listings (%d rows): first screenful %.1f ms, first chunk bare %.1f ms (medians of %d), "
                 "ratio %.2f (target <= 1.50); count shown at %.1f ms, count bare %.1f ms\n",
                 customers, p, b, rounds, p / b, Bench::median(counted), Bench::median(counts));
+    std::printf("browser listings (%d rows): first screenful %.1f ms against the same chunk in a plain grid window "
+                "%.1f ms, ratio %.2f\n",
+                customers, p, Bench::median(window), p / Bench::median(window));
     std::fflush(stdout);
 
     int due = 0;
