@@ -101,7 +101,15 @@ Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &gi
         a.duplicate = true;
         return fail(u"drawn key already stored"_s);
     }
-    if (!draw && !req.overwrite && req.expectedVersion == kNotStored) {
+    if (!draw && !req.overwrite && req.expectedVersion.startsWith(kMaybeStored)) {
+        // An earlier save of this screen did not learn whether it landed: landed as written is
+        // fine (updated), absent is fine (inserted), anything else was changed by someone else.
+        if (exists && Fb::rowVersion(found.first()) != req.expectedVersion.mid(kMaybeStored.size())) {
+            a.conflict = SaveConflict::Changed;
+            a.inserted = false;
+            return fail(u"the record was changed by another workstation"_s);
+        }
+    } else if (!draw && !req.overwrite && req.expectedVersion == kNotStored) {
         if (exists) {
             a.conflict = SaveConflict::Changed;
             a.inserted = false;
@@ -148,6 +156,25 @@ Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &gi
 
 } // namespace
 
+namespace {
+
+// The version of the stored row in a transaction of its own; *ran is false when it could not be read.
+QByteArray readVersion(QSqlDatabase db, const TableStatements &t, const QVariantMap &values, bool *ran,
+                       Failure *failure = nullptr)
+{
+    FbTransaction tx(db);
+    *ran = false;
+    QByteArray v;
+    if (tx.begin(kLockTimeoutSeconds))
+        v = selectVersion(tx, t, values, ran);
+    if (failure)
+        *failure = tx.failure();
+    tx.rollback();
+    return v;
+}
+
+} // namespace
+
 bool reconnect(QSqlDatabase db, QString *why)
 {
     db.close();
@@ -186,10 +213,16 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
                 last.detail += u"\n"_s + why;
                 break;
             }
-            if (last.maybeCommitted && !last.version.isEmpty()
-                && version(db, t, keyValues(t, last.key, values)) == last.version) {
-                last.ok = true; // the commit landed before the connection broke
-                break;
+            if (last.maybeCommitted) {
+                // The commit was under way when the connection broke: look whether it landed.
+                bool ran = false;
+                const QByteArray now = readVersion(db, t, keyValues(t, last.key, values), &ran);
+                if (ran && now == last.version) {
+                    last.ok = true;
+                    break;
+                }
+                if (!ran || !now.isEmpty())
+                    break; // cannot tell: reported as uncertain
             }
             continue; // nothing of it committed: once more on the new connection
         }
@@ -211,6 +244,12 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
     // A drawn key is this screen's only once its insert has committed; until then every save
     // draws anew, so a key another workstation takes meanwhile is never updated from here.
     out.key = last.ok ? last.key : req.key;
+    if (!last.ok && last.maybeCommitted && !last.version.isEmpty()) {
+        out.uncertain = true;
+        out.key = last.key;
+        out.version = kMaybeStored + last.version;
+        out.detail += u"\n(the server went away during the commit: saving again stores it once)"_s;
+    }
     if (out.ok) {
         out.message = out.inserted ? m.insertOk : m.updateOk;
         out.kind = m.successKind;
@@ -225,21 +264,12 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
 
 QByteArray version(QSqlDatabase db, const TableStatements &t, const QVariantMap &keyValues)
 {
-    const QVariantMap values = Sql::normalised(keyValues);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        FbTransaction tx(db);
-        bool ran = false;
-        QByteArray v;
-        if (tx.begin(kLockTimeoutSeconds)) {
-            v = selectVersion(tx, t, values, &ran);
-            tx.rollback();
-        }
-        if (ran)
-            return v;
-        if (tx.failure() != Failure::ConnectionLost || attempt > 0 || !reconnect(db))
-            return {};
-    }
-    return {};
+    bool ran = false;
+    Failure failure = Failure::None;
+    QByteArray v = readVersion(db, t, Sql::normalised(keyValues), &ran, &failure);
+    if (!ran && failure == Failure::ConnectionLost && reconnect(db))
+        v = readVersion(db, t, Sql::normalised(keyValues), &ran);
+    return ran ? v : QByteArray();
 }
 
 DeleteResult remove(QSqlDatabase db, const TableStatements &t, const QVariantMap &keyValues, QString *detail)

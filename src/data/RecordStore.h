@@ -48,6 +48,10 @@ struct SaveOutcome
     QString detail;      // the server's error, shown as the message box's details
     SaveConflict conflict = SaveConflict::None;
     QByteArray version;  // the stored row as now written (see RecordStore::version)
+    // The server went away while the commit was under way and could not be asked since: the
+    // record may or may not be stored. `key` and `version` are kept, so the next save of the
+    // screen updates the record if it landed and inserts it under the same key if it did not.
+    bool uncertain = false;
 };
 
 struct SaveRequest
@@ -83,6 +87,8 @@ inline constexpr int kMaxNumberAttempts = 20;
 inline constexpr int kNumberBudgetMs = 10000;
 // The expected version of a record the screen believes is not stored yet.
 inline const QByteArray kNotStored = QByteArrayLiteral("not stored");
+// Prefix of the expected version after an uncertain save: not stored, or stored as written.
+inline const QByteArray kMaybeStored = QByteArrayLiteral("maybe stored:");
 // No save waits longer than this for a row another transaction holds.
 inline constexpr int kLockTimeoutSeconds = 5;
 

@@ -7,25 +7,32 @@
 #include <QMessageBox>
 #include <QProcess>
 
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
 void QtMessages::show(MessageKind kind, const QString &text, QWidget *parent)
 {
-    QMessageBox::Icon icon = QMessageBox::Information;
-    if (kind == MessageKind::Warning)
-        icon = QMessageBox::Warning;
-    else if (kind == MessageKind::Error)
-        icon = QMessageBox::Critical;
-    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(iconOf(kind), QString(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 void QtMessages::showDetailed(MessageKind kind, const QString &text, const QString &details, QWidget *parent)
 {
-    QMessageBox::Icon icon = QMessageBox::Information;
-    if (kind == MessageKind::Warning)
-        icon = QMessageBox::Warning;
-    else if (kind == MessageKind::Error)
-        icon = QMessageBox::Critical;
-    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(iconOf(kind), QString(), text, QMessageBox::Ok, parent);
     box.setDetailedText(details);
     box.exec();
 }

@@ -23,6 +23,25 @@ ConflictChoice askAboutConflict(IMessages &messages, SaveConflict conflict, QWid
     }
 }
 
+std::optional<SaveOutcome> saveAsking(IMessages &messages, QWidget *parent,
+                                      const std::function<SaveOutcome(bool overwrite)> &save,
+                                      const std::function<void()> &reload)
+{
+    const SaveOutcome out = save(false);
+    if (out.conflict == SaveConflict::None)
+        return out;
+    switch (askAboutConflict(messages, out.conflict, parent)) {
+    case ConflictChoice::Reload:
+        reload();
+        return std::nullopt;
+    case ConflictChoice::SaveAnyway:
+        return save(true);
+    case ConflictChoice::Cancel:
+        break;
+    }
+    return std::nullopt;
+}
+
 void tellSaveOutcome(IMessages &messages, const SaveOutcome &out, QWidget *parent)
 {
     MessageKind kind = MessageKind::Information;

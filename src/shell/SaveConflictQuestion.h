@@ -2,6 +2,9 @@
 
 #include "data/RecordStore.h"
 
+#include <functional>
+#include <optional>
+
 class IMessages;
 class QWidget;
 
@@ -9,6 +12,13 @@ class QWidget;
 enum class ConflictChoice { Reload, SaveAnyway, Cancel };
 
 ConflictChoice askAboutConflict(IMessages &messages, SaveConflict conflict, QWidget *parent);
+
+// Runs `save` (overwrite false); when another workstation changed or deleted the record since
+// the screen read it, asks: reload runs `reload`, cancel does nothing (both give nullopt), and
+// "store anyway" runs `save` again with overwrite true.
+std::optional<SaveOutcome> saveAsking(IMessages &messages, QWidget *parent,
+                                      const std::function<SaveOutcome(bool overwrite)> &save,
+                                      const std::function<void()> &reload);
 
 // Shows the failure of a save with the server's reason as the box's details.
 void tellSaveOutcome(IMessages &messages, const SaveOutcome &outcome, QWidget *parent);

@@ -80,6 +80,7 @@ private slots:
     void clauseNumbersRunPerKind();
     void concurrentDrawGetsFreshNumber();
     void drawnKeyNeverOverwritesAnotherRecord();
+    void uncertainSaveIsResolvedByTheNextSave();
     void sequenceKeepsAheadOfOlderWorkstations_data();
     void sequenceKeepsAheadOfOlderWorkstations();
     void sameTransactionUndoesBoth();
@@ -277,6 +278,35 @@ void TestData::drawnKeyNeverOverwritesAnotherRecord()
     QCOMPARE(draws, RecordStore::kMaxNumberAttempts);
     QCOMPARE(out.message, QStringLiteral("  Insert Data Error !!!  "));
     QCOMPARE(column(db, QStringLiteral("select m_mloc from t_mcontract")), QStringList{QStringLiteral("원래 계약")});
+}
+
+void TestData::uncertainSaveIsResolvedByTheNextSave()
+{
+    // After a commit whose answer was lost the screen keeps the key and "maybe stored" as the
+    // version: the next save inserts when it had not landed, updates when it had as written,
+    // and asks when someone else changed it since.
+    TestDatabase tdb;
+    QSqlDatabase db = tdb.connect(QStringLiteral("u"));
+    const RecordKey key{QStringLiteral("7"), QStringLiteral("2026-03-05")};
+    const QVariantMap keyValues{{QStringLiteral("M_WKNO"), 7}, {QStringLiteral("M_WKDT"), key.date}};
+
+    SaveRequest absent = contractRequest(QStringLiteral("안 들어간 계약"), key);
+    absent.expectedVersion = RecordStore::kMaybeStored + QByteArray("whatever");
+    SaveOutcome out = RecordStore::save(db, absent);
+    QVERIFY2(out.ok && out.inserted, qPrintable(out.detail));
+
+    SaveRequest landed = contractRequest(QStringLiteral("다시 저장"), key);
+    landed.expectedVersion = RecordStore::kMaybeStored + RecordStore::version(db, contractSlice(), keyValues);
+    out = RecordStore::save(db, landed);
+    QVERIFY2(out.ok && !out.inserted, qPrintable(out.detail));
+
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_mloc = '남이 고침'")));
+    SaveRequest changed = contractRequest(QStringLiteral("덮어쓰기"), key);
+    changed.expectedVersion = landed.expectedVersion;
+    out = RecordStore::save(db, changed);
+    QVERIFY(!out.ok);
+    QCOMPARE(out.conflict, SaveConflict::Changed);
+    QCOMPARE(column(db, QStringLiteral("select m_mloc from t_mcontract")), QStringList{QStringLiteral("남이 고침")});
 }
 
 void TestData::sequenceKeepsAheadOfOlderWorkstations_data()

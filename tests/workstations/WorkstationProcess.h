@@ -19,6 +19,7 @@ struct Reply
     QString number;
     QString date;
     int conflict = 0;
+    bool uncertain = false; // the server went away during the commit
     QString message;
     QString detail;
     QString line;
@@ -42,6 +43,8 @@ inline Reply parse(const QString &line)
             r.date = value == QStringLiteral("-") ? QString() : value;
         else if (name == QStringLiteral("conflict"))
             r.conflict = value.toInt();
+        else if (name == QStringLiteral("unc"))
+            r.uncertain = value == QStringLiteral("1");
     }
     const qsizetype open = line.indexOf(QStringLiteral(" msg=["));
     const qsizetype close = line.indexOf(QStringLiteral("] detail="));

@@ -278,23 +278,31 @@ private slots:
         QCOMPARE(contractsAt(QStringLiteral("서버 돌아옴")), 1);
         QCOMPARE(contractsAt(QStringLiteral("재시작 전")), 1);
 
-        // What B was told matches what is stored: every success there, every failure absent.
-        QSet<QString> numbers;
-        int stored = 0;
+        // What B was told matches what is stored. B saves each contract once more after a failure
+        // (as a user presses 등록 again), with the key its screen then shows.
+        int toldStored = 0;
         for (qsizetype i = 0; i < run.size(); ++i) {
-            const Reply &r = run.at(i);
-            if (r.ok) {
-                QVERIFY2(!numbers.contains(r.number), qPrintable(r.line));
-                numbers.insert(r.number);
-                QVERIFY2(!locationOf(r).isEmpty(), qPrintable(QStringLiteral("reported saved, missing: ") + r.line));
-                ++stored;
-            } else {
-                QVERIFY2(r.number.isEmpty(), qPrintable(r.line));
-                QVERIFY2(!r.detail.isEmpty(), qPrintable(r.line));
+            const Reply &first = run.at(i);
+            const Reply &final = first.ok || i + 1 >= run.size() ? first : run.at(++i);
+            for (const Reply *r : {&first, &final}) {
+                if (!r->ok)
+                    QVERIFY2(!r->detail.isEmpty(), qPrintable(r->line));
+                // No key until an insert landed, but the one of an uncertain save is kept for its retry.
+                if (!r->ok && !r->uncertain && !(r == &final && first.uncertain))
+                    QVERIFY2(r->number.isEmpty(), qPrintable(r->line));
             }
+            if (final.ok)
+                QVERIFY2(!locationOf(final).isEmpty(), qPrintable(QStringLiteral("reported saved, missing: ") + final.line));
+            // Uncertain means the user was told it may have landed; it counts where it did.
+            if (final.ok || (final.uncertain && !locationOf(final).isEmpty()))
+                ++toldStored;
         }
-        QCOMPARE(scalar(QStringLiteral("select count(*) from t_mcontract where m_mloc starting with '계약 '")),
-                 QString::number(stored));
+        // Each contract is stored at most once, and exactly those the workstation was told of.
+        QCOMPARE(scalar(QStringLiteral("select count(*) from (select m_mloc from t_mcontract group by m_mloc having "
+                                       "count(*) > 1)")),
+                 QStringLiteral("0"));
+        const int stored = scalar(QStringLiteral("select count(*) from t_mcontract where m_mloc starting with '계약 '")).toInt();
+        QCOMPARE(stored, toldStored);
         // Each listing is marked exactly when its contract is stored.
         QCOMPARE(scalar(QStringLiteral("select count(*) from t_customer where c_stat = '완료' and c_wkno <= 400")),
                  QString::number(stored));

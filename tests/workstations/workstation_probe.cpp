@@ -11,7 +11,8 @@
 //                                a failed save is saved again once, as a user presses 등록 again
 //   quit
 //
-// Answers: "R ok=1 ins=1 no=7 date=2026-03-05 conflict=0 ms=12 msg=[<text>] detail=<detail>".
+// Answers: "R ok=1 ins=1 no=7 date=2026-03-05 conflict=0 unc=0 ms=12 msg=[<text>] detail=<detail>"
+// (unc=1: the server went away during the commit; the key is kept for the next save).
 // Connection from the environment: WS_HOST, WS_PORT, WS_DATABASE, WS_PASSWORD_FILE.
 
 #include "data/Connection.h"
@@ -42,12 +43,13 @@ struct Screen
 
 QString answer(const SaveOutcome &out, qint64 ms)
 {
-    return QStringLiteral("R ok=%1 ins=%2 no=%3 date=%4 conflict=%5 ms=%6 msg=[%7] detail=%8")
+    return QStringLiteral("R ok=%1 ins=%2 no=%3 date=%4 conflict=%5 unc=%6 ms=%7 msg=[%8] detail=%9")
         .arg(int(out.ok))
         .arg(int(out.inserted))
         .arg(out.key.number.isEmpty() ? QStringLiteral("-") : out.key.number)
         .arg(out.key.date.isEmpty() ? QStringLiteral("-") : out.key.date)
         .arg(int(out.conflict))
+        .arg(int(out.uncertain))
         .arg(ms)
         .arg(out.message, QString(out.detail).replace(u'\n', u' '));
 }
@@ -74,7 +76,7 @@ SaveOutcome saveContract(Screen &screen, const QString &listing, const QString &
     }
     const SaveOutcome out = RecordStore::save(QSqlDatabase::database(kConnection, false), request);
     screen.key = out.key; // what the key boxes show afterwards
-    if (out.ok)
+    if (out.ok || out.uncertain)
         screen.version = out.version;
     return out;
 }

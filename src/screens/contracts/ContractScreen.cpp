@@ -934,27 +934,25 @@ void ContractScreen::b_SaveClick()
         };
     }
 
+    // Another workstation may have changed or deleted this contract since it was read here.
     const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    SaveOutcome out = RecordStore::save(db, request);
-    if (out.conflict != SaveConflict::None) {
-        // Another workstation changed or deleted this contract since it was read here.
-        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
-        case ConflictChoice::Reload:
-            reloadStored();
-            return;
-        case ConflictChoice::SaveAnyway:
-            request.overwrite = true;
-            out = RecordStore::save(db, request);
-            break;
-        case ConflictChoice::Cancel:
-            return;
-        }
-    }
+    const std::optional<SaveOutcome> saved = saveAsking(
+        ctx().messages, this,
+        [&](bool overwrite) {
+            request.overwrite = overwrite;
+            return RecordStore::save(db, request);
+        },
+        [this] { reloadStored(); });
+    if (!saved)
+        return;
+    const SaveOutcome &out = *saved;
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
     if (out.ok) {
         m_version = out.version;
         markSaved();
+    } else if (out.uncertain) {
+        m_version = out.version; // the next save finds out whether this one landed
     }
     if (listingFailed)
         ctx().messages.warning(kListingError, this);

@@ -968,26 +968,21 @@ void ExplainDocument::b_SaveClick()
         }
         return;
     }
+    // Another workstation may have stored or changed this document since it was opened here.
     const QSqlDatabase db = QSqlDatabase::database(m_ctx.connectionName, false);
-    SaveOutcome out = ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version);
-    if (out.conflict != SaveConflict::None) {
-        // Another workstation stored or changed this document since it was opened here.
-        switch (askAboutConflict(m_ctx.messages, out.conflict, this)) {
-        case ConflictChoice::Reload:
-            reloadStored();
-            return;
-        case ConflictChoice::SaveAnyway:
-            out = ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version, true);
-            break;
-        case ConflictChoice::Cancel:
-            return;
-        }
-    }
-    if (out.ok) {
-        m_version = out.version;
-        if (m_changes)
-            m_changes->markSaved();
-    }
+    const std::optional<SaveOutcome> saved = saveAsking(
+        m_ctx.messages, this,
+        [&](bool overwrite) {
+            return ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version, overwrite);
+        },
+        [this] { reloadStored(); });
+    if (!saved)
+        return;
+    const SaveOutcome &out = *saved;
+    if (out.ok || out.uncertain)
+        m_version = out.version; // uncertain: the next save finds out whether this one landed
+    if (out.ok && m_changes)
+        m_changes->markSaved();
     tellSaveOutcome(m_ctx.messages, out, this);
 }
 

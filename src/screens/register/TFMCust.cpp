@@ -477,35 +477,34 @@ void TFMCust::Process_Routine(Mode mode)
     request.newKeyDate = ctx().clock.todayText();
     request.values = DataMove_Routine(mode);
     request.expectedVersion = m_version;
+    // Another workstation may have changed or deleted this row since it was read here.
     const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    SaveOutcome out = RecordStore::save(db, request);
-    if (out.conflict != SaveConflict::None) {
-        // Another workstation changed or deleted this row since it was read here.
-        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
-        case ConflictChoice::Reload: {
+    const std::optional<SaveOutcome> saved = saveAsking(
+        ctx().messages, this,
+        [&](bool overwrite) {
+            request.overwrite = overwrite;
+            return RecordStore::save(db, request);
+        },
+        [this, mode] {
             bool readOk = true;
             if (OldData_Select_Routine(mode, &readOk)) {
                 markSaved();
-            } else {
-                ctx().messages.show(readOk ? MessageKind::Information : MessageKind::Error,
-                                    readOk ? kNotFound : kReadFailedMessage, this);
-                b_ClearClick();
+                return;
             }
-            return;
-        }
-        case ConflictChoice::SaveAnyway:
-            request.overwrite = true;
-            out = RecordStore::save(db, request);
-            break;
-        case ConflictChoice::Cancel:
-            return;
-        }
-    }
+            ctx().messages.show(readOk ? MessageKind::Information : MessageKind::Error,
+                                readOk ? kNotFound : kReadFailedMessage, this);
+            b_ClearClick();
+        });
+    if (!saved)
+        return;
+    const SaveOutcome &out = *saved;
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
     if (out.ok) {
         m_version = out.version;
         markSaved();
+    } else if (out.uncertain) {
+        m_version = out.version; // the next save finds out whether this one landed
     }
     tellSaveOutcome(ctx().messages, out, this);
 }

@@ -680,23 +680,27 @@ void TFCode::b_Spec_InsertClick()
                       {QStringLiteral("C_SPCT"), MemoText::forStorage(m_clause->toPlainText().trimmed())}};
     if (!number.isEmpty())
         request.expectedVersion = m_clauseVersion;
-    SaveOutcome outcome = RecordStore::save(database(), request);
-    if (outcome.conflict != SaveConflict::None) {
-        // Another workstation changed or deleted this clause since it was chosen here.
-        switch (askAboutConflict(ctx().messages, outcome.conflict, this)) {
-        case ConflictChoice::Reload:
+    // Another workstation may have changed or deleted this clause since it was chosen here.
+    const std::optional<SaveOutcome> saved = saveAsking(
+        ctx().messages, this,
+        [&](bool overwrite) {
+            request.overwrite = overwrite;
+            return RecordStore::save(database(), request);
+        },
+        [this] {
             b_Spec_ClearClick();
             openClauses();
-            return;
-        case ConflictChoice::SaveAnyway:
-            request.overwrite = true;
-            outcome = RecordStore::save(database(), request);
-            break;
-        case ConflictChoice::Cancel:
-            return;
-        }
-    }
+        });
+    if (!saved)
+        return;
+    const SaveOutcome &outcome = *saved;
     tellSaveOutcome(ctx().messages, outcome, this);
+    if (outcome.uncertain) {
+        // The next save finds out whether this one landed, under the same number.
+        m_clauseNo->setText(outcome.key.number);
+        m_chosenKind = kind;
+        m_clauseVersion = outcome.version;
+    }
     if (!outcome.ok)
         return; // the typed fields stay for another try
     b_Spec_ClearClick();
