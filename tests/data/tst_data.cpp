@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/ContractTable.h"
+#include "data/DatabaseCreator.h"
 #include "data/Numbering.h"
 #include "data/FbTransaction.h"
 #include "data/RecordStore.h"
@@ -10,6 +11,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -81,6 +83,7 @@ private slots:
     void concurrentDrawGetsFreshNumber();
     void drawnKeyNeverOverwritesAnotherRecord();
     void uncertainSaveIsResolvedByTheNextSave();
+    void programMakesAFreshDatabase();
     void sequenceKeepsAheadOfOlderWorkstations_data();
     void sequenceKeepsAheadOfOlderWorkstations();
     void sameTransactionUndoesBoth();
@@ -278,6 +281,37 @@ void TestData::drawnKeyNeverOverwritesAnotherRecord()
     QCOMPARE(draws, RecordStore::kMaxNumberAttempts);
     QCOMPARE(out.message, QStringLiteral("  Insert Data Error !!!  "));
     QCOMPARE(column(db, QStringLiteral("select m_mloc from t_mcontract")), QStringList{QStringLiteral("원래 계약")});
+}
+
+void TestData::programMakesAFreshDatabase()
+{
+    // Statements split at ";" outside quotes and comments; COMMIT left out.
+    QCOMPARE(DatabaseCreator::statements(QStringLiteral(
+                 "-- a comment; with a semicolon\nCREATE TABLE A (X INTEGER);\n"
+                 "INSERT INTO A VALUES ('a;b'' c');\n/* block; */ COMMIT;\n")),
+             (QStringList{QStringLiteral("CREATE TABLE A (X INTEGER)"), QStringLiteral("INSERT INTO A VALUES ('a;b'' c')")}));
+
+    QTemporaryDir dir;
+    const ConnectionSettings s{QStringLiteral("firebird-2.5"), QString(), QStringLiteral("0"),
+                               dir.filePath(QStringLiteral("새 사무소.FDB")), QStringLiteral("SYSDBA"), QString()};
+    QString error;
+    QVERIFY2(DatabaseCreator::create(s, &error), qPrintable(error));
+    QVERIFY2(Connection::open(s, QStringLiteral("fresh"), &error), qPrintable(error));
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("fresh"));
+        QVERIFY(ReferenceTables::codeList(db, QStringLiteral("GRGB")).startsWith(QStringLiteral("매매")));
+        QCOMPARE(column(db, QStringLiteral("select c_spky from t_spec where c_spky = '상가 ' rows 1")),
+                 QStringList{QStringLiteral("상가 ")});
+        SaveRequest r = contractRequest(QStringLiteral("첫 계약"));
+        r.table = &ContractTable::statements();
+        const SaveOutcome out = RecordStore::save(db, r);
+        QVERIFY2(out.ok, qPrintable(out.detail));
+        QCOMPARE(out.key.number, QStringLiteral("1"));
+    }
+    Connection::close(QStringLiteral("fresh"));
+    // An existing file is never overwritten.
+    QVERIFY(!DatabaseCreator::create(s, &error));
+    QVERIFY(error.contains(QStringLiteral("exists")));
 }
 
 void TestData::uncertainSaveIsResolvedByTheNextSave()
