@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +223,9 @@ private slots:
     void setupSavesWhateverTheFlag_data();
     void setupSavesWhateverTheFlag();
     void olderInstallationFileIsKept();
+
+    void storedValuesLoseBlanksAndControlCharacters();
+    void systemResolvesItsOwnNames();
 
     void serverSettingsAreTestedAndStored();
     void refusedPasswordIsNeverShown();
@@ -698,6 +702,51 @@ void TestLogin::olderInstallationFileIsKept()
     QCOMPARE(g.gDbDatabase, m_db.path());
     QCOMPARE(g.gDbUser, u"SYSDBA"_s);
     QCOMPARE(g.gOfficeName, u"한빛공인중개사사무소"_s);
+}
+
+void TestLogin::storedValuesLoseBlanksAndControlCharacters()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(Config::kFileName);
+    // Another program's keys stay; the connection keys are replaced where they stand.
+    writeBytes(ini, cp949(u"[Office Configuration]\r\n사무실 명칭=한빛\r\n[DataBase Configuration]\r\n"
+                          u"PASSWORD=old\r\nDATABASE=old.fdb\r\n"_s));
+    ConnectionConfig c;
+    c.database = u"\t /srv/자료/ZAVA.FDB \x01"_s;
+    c.host = u"\x1f office-server "_s;
+    c.protocol = u" firebird-2.5"_s;
+    c.port = u"3050\x0b"_s;
+    c.user = u" BROKER"_s;
+    c.password = u" in side "_s;
+    c.confirm = u"N"_s; // writing always confirms
+    QString error;
+    QVERIFY2(c.writeConfirmed(ini, &error), qPrintable(error));
+    QCOMPARE(decoded(readBytes(ini)),
+             u"[Office Configuration]\r\n사무실 명칭=한빛\r\n[DataBase Configuration]\r\n"
+             u"PASSWORD=in side\r\nDATABASE=/srv/자료/ZAVA.FDB\r\nHOSTNAME=office-server\r\n"
+             u"PROTOCOL=firebird-2.5\r\nPORTSPEC=3050\r\nUSERNAMR=BROKER\r\nCONFIRM=Y\r\n"_s);
+    QVERIFY(ownerOnly(ini));
+    const ConnectionConfig back = ConnectionConfig::read(ini);
+    QCOMPARE(back.password, u"in side"_s);
+    QVERIFY(back.isConfirmed());
+    // A file that cannot be written: refused, with a reason that names no password.
+    QTemporaryDir blocked;
+    const QString inFolder = blocked.filePath(Config::kFileName);
+    QVERIFY(QDir(blocked.path()).mkdir(Config::kFileName));
+    c.password = u"S3cretPw"_s;
+    QVERIFY(!c.writeConfirmed(inFolder, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!error.contains(u"S3cretPw"_s));
+}
+
+void TestLogin::systemResolvesItsOwnNames()
+{
+    // The machine's real answers, as the programs get them.
+    const SystemMachineInfo machine;
+    QVERIFY(machine.ipv4AddressesOf(u"localhost"_s).contains(u"127.0.0.1"_s));
+    QVERIFY(machine.ipv4AddressesOf(u"no-such-host.invalid"_s).isEmpty());
+    QVERIFY(!machine.userName().isEmpty());
+    QCOMPARE(machine.computerName(), QSysInfo::machineHostName());
 }
 
 void TestLogin::serverSettingsAreTestedAndStored()
