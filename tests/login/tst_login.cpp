@@ -294,6 +294,13 @@ void TestLogin::windowsShowTheirCaptionsAndBoxes()
         labels << r.w<QPushButton>(u"label_%1"_s.arg(i))->text();
     QCOMPARE(labels, (QStringList{u"DataBase Location"_s, u"HostName (SERVER)"_s, u"Protocol"_s, u"Port"_s,
                                   u"DB User"_s, u"DB Password"_s}));
+    // Each control is reachable by the caption of its row, as a screen reader finds it.
+    QStringList accessible;
+    for (const QString &name : {u"e_1"_s, u"e_2"_s, u"c_1"_s, u"e_3"_s, u"e_4"_s, u"e_5"_s, u"sEdit1"_s, u"sEdit2"_s,
+                                u"sEdit3"_s})
+        accessible << r.w(name)->accessibleName();
+    QCOMPARE(accessible, labels + QStringList({u"User"_s, u"PC"_s, u"IP"_s}));
+    QVERIFY(!r.w(u"sBitBtn9"_s)->accessibleName().isEmpty());
     QCOMPARE(r.w<QLabel>(u"ToolLine3"_s)->text(), u"FireBird DB Version : V2.5.2"_s);
     QStringList protocols;
     auto *c = r.w<QComboBox>(u"c_1"_s);

@@ -148,6 +148,12 @@ void ConnectionWindow::build(const QString &caption, const QString &header, bool
     e_4 = makeEdit(client, QStringLiteral("e_4"), QRect(editLeft, row(4), 160, 27));
     e_5 = makeEdit(client, QStringLiteral("e_5"), QRect(editLeft, row(5), 160, 27));
     e_5->setEchoMode(QLineEdit::Password);
+    // Each control is known by the caption of its row.
+    const QList<QWidget *> rowControls = {e_1, e_2, c_1, e_3, e_4, e_5};
+    for (qsizetype i = 0; i < rowControls.size(); ++i)
+        rowControls.at(i)->setAccessibleName(labels.at(i));
+    sBitBtn9->setAccessibleName(QStringLiteral("DataBase Location ..."));
+    sBitBtn9->setToolTip(sBitBtn9->accessibleName());
 
     const int bottomTop = dbTop + 226 + 10;
     const int bottomHeight = kClientHeight - bottomTop - 12;
@@ -175,6 +181,7 @@ void ConnectionWindow::build(const QString &caption, const QString &header, bool
         auto *label = new QLabel(infoLabels.at(i), info);
         label->setGeometry(12, 28 + i * 32, 40, 25);
         *infoEdits[i] = makeEdit(info, QStringLiteral("sEdit%1").arg(i + 1), QRect(52, 28 + i * 32, 160, 25));
+        (*infoEdits[i])->setAccessibleName(infoLabels.at(i));
         // Shown, not edited, and no Tab stop.
         (*infoEdits[i])->setReadOnly(true);
         (*infoEdits[i])->setFocusPolicy(Qt::NoFocus);
