@@ -469,8 +469,10 @@ void TestLogin::firstRunStoresTrimmedSettings()
         writeBytes(r.ini(), cp949(u"[DataBase Configuration]\r\n"_s + flag));
     }
     r.open<TFLogin>();
+    // The real box is shown and closed with Enter; the window then ends all the same.
+    r.messages.modal = true;
     // Tested as typed (blanks around the values), stored trimmed.
-    ConnectionSettings typed = embedded(u"  "_s + m_db.path() + u" "_s);
+    ConnectionSettings typed = embedded(m_db.path());
     typed.database = m_db.path() + u"  "_s;
     typed.host = u"   "_s;
     typed.port = u" 0 "_s;

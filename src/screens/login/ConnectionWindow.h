@@ -9,8 +9,6 @@ class IMachineInfo;
 class IMessages;
 class QComboBox;
 class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 struct ConnectionSettings;
