@@ -1,5 +1,6 @@
 #include "Config.h"
 
+#include "ConnectionConfig.h"
 #include "IniFile.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,15 @@ QString defaultPath()
 
 void loadInto(C_Global &g, const QString &iniPath)
 {
+    // The connection keys as every program reads them.
+    const ConnectionConfig db = ConnectionConfig::read(iniPath);
+    g.gDbDatabase = db.database;
+    g.gDbHostName = db.host;
+    g.gDbProtocol = db.protocol;
+    g.gDbPort = db.port;
+    g.gDbUser = db.user;
+    g.gDbPassword = db.password;
+
     const IniFile ini(iniPath);
     struct Key
     {
@@ -20,14 +30,7 @@ void loadInto(C_Global &g, const QString &iniPath)
         QString key;
         QString C_Global::*field;
     };
-    // The order in which the program has always read them.
     const Key keys[] = {
-        {kDbSection, QStringLiteral("DATABASE"), &C_Global::gDbDatabase},
-        {kDbSection, QStringLiteral("HOSTNAME"), &C_Global::gDbHostName},
-        {kDbSection, QStringLiteral("PROTOCOL"), &C_Global::gDbProtocol},
-        {kDbSection, QStringLiteral("PORTSPEC"), &C_Global::gDbPort},
-        {kDbSection, QStringLiteral("USERNAMR"), &C_Global::gDbUser},
-        {kDbSection, QStringLiteral("PASSWORD"), &C_Global::gDbPassword},
         {kOfficeSection, QStringLiteral("사무실 주소"), &C_Global::gOfficeAddress},
         {kOfficeSection, QStringLiteral("사무실 명칭"), &C_Global::gOfficeName},
         {kOfficeSection, QStringLiteral("대 표 자 명"), &C_Global::gOfficeOwner},

@@ -9,6 +9,10 @@
 #include "shell/QtPrintOutput.h"
 #include "shell/Skins.h"
 #include "screens/contracts/ContractScreens.h"
+#include "screens/login/TFLogin.h"
+#include "screens/login/TF_Setting.h"
+#include "shell/FileDialogs.h"
+#include "shell/MachineInfo.h"
 #include "shell/Screen.h"
 #include "shell/TFMain.h"
 #include "shell/input/DocumentScrollArea.h"
@@ -132,6 +136,25 @@ int main(int argc, char *argv[])
         }
         ++shots;
         window.close();
+    }
+
+    // The launcher's and the settings program's windows over the same settings file.
+    {
+        PrintedMessages messages;
+        PrintedDesktop desktop;
+        SystemMachineInfo machine;
+        QtFileDialogs files;
+        const ConnectionWindowContext ctx{messages, desktop, machine, files, dir.path(), QStringLiteral("shots-test")};
+        Skins::apply(QString()); // the plain look of an office that chose no skin
+        TFLogin login(ctx);
+        login.show();
+        save(login, QStringLiteral("%1/login.png").arg(out));
+        login.close();
+        Skins::apply(QStringLiteral("Office2010 Blue"));
+        TF_Setting setting(ctx);
+        setting.show();
+        save(setting, QStringLiteral("%1/setup.png").arg(out));
+        setting.close();
     }
     return shots == 2 ? 0 : 1;
 }
