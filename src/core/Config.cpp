@@ -4,12 +4,33 @@
 #include "IniFile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Config {
 
+bool isPackaged(const QString &programDir)
+{
+    return QFileInfo::exists(programDir + QStringLiteral("/../share/broker-office/db/schema.sql"));
+}
+
+QString pathFor(const QString &programDir)
+{
+    const QString beside = programDir + u'/' + kFileName;
+    if (QFileInfo::exists(beside) || !isPackaged(programDir))
+        return beside;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/broker-office/")
+           + kFileName;
+}
+
 QString defaultPath()
 {
-    return QCoreApplication::applicationDirPath() + u'/' + kFileName;
+    return pathFor(QCoreApplication::applicationDirPath());
+}
+
+QString defaultDatabasePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/broker-office/ZAVA.FDB");
 }
 
 void loadInto(C_Global &g, const QString &iniPath)

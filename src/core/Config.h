@@ -15,8 +15,16 @@ inline const QString kSkinSection = QStringLiteral("AlphaSkin Configuration");
 
 inline const QString kFileName = QStringLiteral("ZE_Voza.ini");
 
-// Folder of the running executable + ZE_Voza.ini.
+// Where the programs in `programDir` keep ZE_Voza.ini: beside them when a file is there (existing
+// installations) or when they are not an installed package (a build folder); for an installed
+// package without one, in the user's configuration folder (the package's folder is nobody's).
+QString pathFor(const QString &programDir);
+// pathFor the folder of the running executable.
 QString defaultPath();
+// True when the programs in `programDir` are an installed package (its data files beside them).
+bool isPackaged(const QString &programDir);
+// Where a new office database goes by default in an installed package: the user's data folder.
+QString defaultDatabasePath();
 
 // Reads every key BrokerMain uses into the shared state (missing file or key: empty text).
 void loadInto(C_Global &g, const QString &iniPath);

@@ -1,5 +1,8 @@
 #include "ConnectionConfig.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "Config.h"
 #include "IniFile.h"
 
@@ -50,5 +53,7 @@ bool ConnectionConfig::writeConfirmed(const QString &iniPath, QString *error) co
         {s, kUser, trimmedValue(user)},         {s, kPassword, trimmedValue(password)},
         {s, kConfirm, QStringLiteral("Y")},
     };
+    // The user's configuration folder of an installed package may not exist yet.
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
     return IniFile(iniPath).writeEntries(entries, error);
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,7 @@ class TestLogin : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void packagedFirstRunMakesTheDatabase();
 
     void windowsShowTheirCaptionsAndBoxes_data();
     void windowsShowTheirCaptionsAndBoxes();
@@ -808,6 +810,47 @@ void TestLogin::refusedPasswordIsNeverShown()
         QVERIFY(!r.messages.shown.at(0).details.contains(u"Wr0ngSecret"_s));
         QCOMPARE(readBytes(r.ini()), before);
     }
+}
+
+void TestLogin::packagedFirstRunMakesTheDatabase()
+{
+    // An installed package: the programs in …/usr/bin with their data files beside, no settings
+    // file there. The settings go to the user's configuration folder, the database to the data
+    // folder, made on the first 확인 when the user agrees.
+    QTemporaryDir root;
+    const QString bin = root.filePath(u"usr/bin"_s);
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(root.filePath(u"usr/share/broker-office/db"_s)));
+    writeBytes(root.filePath(u"usr/share/broker-office/db/schema.sql"_s), "-- the packaged schema");
+    qputenv("XDG_CONFIG_HOME", root.filePath(u"home/config"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", root.filePath(u"home/data"_s).toUtf8());
+    const QString database = root.filePath(u"home/data/broker-office/ZAVA.FDB"_s);
+    const QString ini = root.filePath(u"home/config/broker-office/ZE_Voza.ini"_s);
+    QCOMPARE(Config::pathFor(bin), ini);
+
+    RecordingMessages messages;
+    RecordingDesktop desktop;
+    FakeMachine machine;
+    FakeFileDialogs files;
+    messages.answers = {true}; // make the new database
+    {
+        TFLogin window({messages, desktop, machine, files, bin, u"login-packaged"_s});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.findChild<QLineEdit *>(u"e_1"_s)->text(), database);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"b_OK"_s), Qt::LeftButton);
+        QVERIFY(messages.questions.value(0).contains(u"새 데이터베이스"_s));
+        QCOMPARE(messages.lastText(), TFLogin::savedText());
+    }
+    QVERIFY(QFileInfo::exists(database));
+    const QString saved = decoded(readBytes(ini));
+    QVERIFY2(saved.contains(u"DATABASE="_s + database + u"\r\n"_s) && saved.contains(u"CONFIRM=Y"_s), qPrintable(saved));
+    QVERIFY(ownerOnly(ini));
+    // A settings file beside the programs (an existing installation) still wins.
+    writeBytes(bin + u"/ZE_Voza.ini"_s, iniText(database, u"0"_s, u"CONFIRM=Y"_s));
+    QCOMPARE(Config::pathFor(bin), bin + u"/ZE_Voza.ini"_s);
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_MAIN(TestLogin)

@@ -3,6 +3,7 @@
 #include "core/ConnectionConfig.h"
 #include "core/Config.h"
 #include "data/Connection.h"
+#include "data/DatabaseCreator.h"
 #include "shell/FileDialogs.h"
 #include "shell/MachineInfo.h"
 #include "shell/Platform.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +67,7 @@ QString ConnectionWindow::browseFilter()
 
 QString ConnectionWindow::configPath() const
 {
-    return m_ctx.programDir + u'/' + Config::kFileName;
+    return Config::pathFor(m_ctx.programDir);
 }
 
 void ConnectionWindow::build(const QString &caption, const QString &header, bool withPicture, const QSize &okSize,
@@ -216,7 +219,14 @@ void ConnectionWindow::FormShow()
     sEdit3->setText(info.address);
 
     // The controls show exactly what the file holds: nothing falls back to a default.
-    const ConnectionConfig stored = ConnectionConfig::read(configPath());
+    ConnectionConfig stored = ConnectionConfig::read(configPath());
+    if (Config::isPackaged(m_ctx.programDir) && !QFileInfo::exists(configPath())) {
+        // A fresh installation: the embedded database in the user's data folder, to be made on 확인.
+        stored.database = Config::defaultDatabasePath();
+        stored.protocol = QStringLiteral("firebird-2.5");
+        stored.port = QStringLiteral("0");
+        stored.user = QStringLiteral("SYSDBA");
+    }
     e_1->setText(stored.database);
     e_2->setText(stored.host);
     c_1->setCurrentIndex(c_1->findText(stored.protocol, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -250,13 +260,34 @@ ConnectionSettings ConnectionWindow::screenSettings() const
 void ConnectionWindow::b_OKClick()
 {
     QString why;
-    if (!Connection::open(screenSettings(), m_ctx.connectionName, &why)) {
+    const ConnectionSettings typed = screenSettings();
+    if (typed.host.trimmed().isEmpty() && !typed.database.trimmed().isEmpty() && !QFileInfo::exists(typed.database)
+        && m_ctx.messages.confirm(newDatabaseQuestion(typed.database), this)) {
+        // The embedded engine's database does not exist yet: make a fresh office database there.
+        QDir().mkpath(QFileInfo(typed.database).absolutePath());
+        if (!DatabaseCreator::create(typed, &why)) {
+            m_ctx.messages.showDetailed(MessageKind::Error, newDatabaseFailedText(), why, this);
+            return;
+        }
+    }
+    if (!Connection::open(typed, m_ctx.connectionName, &why)) {
         // The reason behind the details button names no password.
         m_ctx.messages.showDetailed(MessageKind::Warning, connectionFailedText(), why, this);
         close();
         return;
     }
     afterSuccessfulTest();
+}
+
+QString ConnectionWindow::newDatabaseQuestion(const QString &path)
+{
+    return QStringLiteral("\r\n 데이터베이스 파일이 없습니다. 새 데이터베이스를 만드시겠습니까? \r\n\r\n %1 ")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString ConnectionWindow::newDatabaseFailedText()
+{
+    return QStringLiteral("\r\n 새 데이터베이스를 만들지 못했습니다. !!! \r\n");
 }
 
 void ConnectionWindow::closeTestConnection()

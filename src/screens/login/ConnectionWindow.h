@@ -36,6 +36,8 @@ public:
     static QString browseFilter();
 
     QString configPath() const;
+    static QString newDatabaseQuestion(const QString &path);
+    static QString newDatabaseFailedText();
 
 protected:
     ConnectionWindow(ConnectionWindowContext ctx, QWidget *parent);
