@@ -278,6 +278,7 @@ QWidget *TFQuery::buildContractsPage()
     m_rights.view = new DataGrid(m_rights.model, DataGrid::Selection::Rows, rights);
     m_rights.view->setObjectName(QStringLiteral("SMDBGrid3"));
     m_rights.view->setAccessibleName(QStringLiteral("권리(시설) 양도/양수 계약서"));
+    connect(m_rights.view, &QAbstractItemView::doubleClicked, this, &TFQuery::SMDBGrid3DblClick);
     r->addWidget(m_rights.view, 1);
     v->addWidget(rights, 2);
     return page;
@@ -519,6 +520,25 @@ void TFQuery::SMDBGrid2DblClick()
     QApplication::restoreOverrideCursor();
     if (screen) {
         m_refreshOnReturn = &m_contracts;
+        openOver(screen);
+    }
+}
+
+void TFQuery::SMDBGrid3DblClick()
+{
+    const int row = m_rights.view->currentRow();
+    if (m_tabs->currentIndex() != 1 || !m_rights.model->isOpen() || row < 0)
+        return;
+    C_Global &g = ctx().global;
+    g.gSelWorkNo = m_rights.model->value(row, QStringLiteral("Y_WKNO")).toString();
+    g.gSelWorkDate = m_rights.model->value(row, QStringLiteral("Y_WKDT")).toString();
+    g.gPropertyKind = m_rights.model->value(row, QStringLiteral("Y_MMGB")).toString();
+    g.gContractKind = QStringLiteral("YY");
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    Screen *screen = createContractScreen(4, ctx(), this);
+    QApplication::restoreOverrideCursor();
+    if (screen) {
+        m_refreshOnReturn = &m_rights;
         openOver(screen);
     }
 }
