@@ -14,6 +14,7 @@
 #include "data/RightsContractTable.h"
 #include "data/SaveMessages.h"
 #include "data/Sql.h"
+#include "screens/contracts/ContractKinds.h"
 #include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFMCust.h"
 #include "shell/Platform.h"
@@ -49,23 +50,6 @@ const QHash<QString, QColor> &dealColours()
     static const QHash<QString, QColor> c{
         {QStringLiteral("매매"), kRed}, {QStringLiteral("전세"), kBlue}, {QStringLiteral("월세"), kNavy}};
     return c;
-}
-
-// The contract screen of a transaction kind: selector index and hand-over code.
-struct ContractKind
-{
-    int index;
-    QString code;
-};
-ContractKind contractKindOf(const QString &deal)
-{
-    if (deal == QStringLiteral("매매"))
-        return {1, QStringLiteral("MM")};
-    if (deal == QStringLiteral("전세"))
-        return {2, QStringLiteral("JJ")};
-    if (deal == QStringLiteral("월세"))
-        return {3, QStringLiteral("WW")};
-    return {0, QString()};
 }
 
 const TableStatements &contractDelete()
@@ -507,8 +491,9 @@ void TFQuery::SMDBGrid2DblClick()
     const int row = m_contracts.view->currentRow();
     if (m_tabs->currentIndex() != 1 || !m_contracts.model->isOpen() || row < 0)
         return;
-    const ContractKind kind = contractKindOf(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
-    if (kind.index == 0)
+    const ContractKind kind = ContractKinds::ofTransaction(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
+    // Only the kinds stored in this table open from its list.
+    if (kind.selectorIndex == 0 || kind.transaction == RightsContractTable::kTransaction)
         return;
     C_Global &g = ctx().global;
     g.gSelWorkNo = m_contracts.model->value(row, QStringLiteral("M_WKNO")).toString();
@@ -516,7 +501,7 @@ void TFQuery::SMDBGrid2DblClick()
     g.gPropertyKind = m_contracts.model->value(row, QStringLiteral("M_MMGB")).toString();
     g.gContractKind = kind.code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = createContractScreen(kind.index, ctx(), this);
+    Screen *screen = createContractScreen(kind.selectorIndex, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
         m_refreshOnReturn = &m_contracts;
@@ -533,9 +518,10 @@ void TFQuery::SMDBGrid3DblClick()
     g.gSelWorkNo = m_rights.model->value(row, QStringLiteral("Y_WKNO")).toString();
     g.gSelWorkDate = m_rights.model->value(row, QStringLiteral("Y_WKDT")).toString();
     g.gPropertyKind = m_rights.model->value(row, QStringLiteral("Y_MMGB")).toString();
-    g.gContractKind = QStringLiteral("YY");
+    const ContractKind kind = ContractKinds::ofTransaction(RightsContractTable::kTransaction);
+    g.gContractKind = kind.code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = createContractScreen(4, ctx(), this);
+    Screen *screen = createContractScreen(kind.selectorIndex, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
         m_refreshOnReturn = &m_rights;

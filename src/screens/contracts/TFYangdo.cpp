@@ -1,6 +1,7 @@
 #include "TFYangdo.h"
 
 #include "ContractHooks.h"
+#include "ContractKinds.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
@@ -49,7 +50,6 @@ const QString kNotFound = u"  조회 할 자료가 없습니다. !!!  "_s;
 const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 하나요 ???    "_s;
 const QString kAddressSearch = u"https://www.juso.go.kr/support/openSearchPageJibun.do"_s;
 const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
-const QString kCode = u"YY"_s;
 const QString kSpecKind = u"SS"_s;
 const QString kDefaultFee = u"7"_s;
 const QStringList kIdentityKinds{u"주민번호"_s, u"법인번호"_s, u"사업자번호"_s};
@@ -484,7 +484,7 @@ void TFYangdo::formCreate()
             if (auto *edit = qobject_cast<QLineEdit *>(field(f.control)))
                 InputGuard::limit(edit, widths.value(f.column));
 
-    if (g.gContractKind == kCode) {
+    if (g.gContractKind == ContractKinds::ofTransaction(RightsContractTable::kTransaction).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
         bool readOk = true;
