@@ -100,6 +100,7 @@ private slots:
     void smallTypeRules_data();
     void smallTypeRules();
     void fixedTextsAndLayout();
+    void fullWidthValuesKeepToTheirCells();
     void pipeline_data();
     void pipeline();
     void pdf();
@@ -255,6 +256,45 @@ void TestRightsPrint::fixedTextsAndLayout()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(LayoutCheck::clipped(page), QStringList());
     QCOMPARE(doc.marginsMm, QMarginsF(5, 7, 5, 5));
+}
+
+// Every column as wide as the table lets it be: each value is set smaller, then on more lines,
+// and cut only as the last resort, always inside its own cell.
+void TestRightsPrint::fullWidthValuesKeepToTheirCells()
+{
+    const QHash<QString, int> widths = LayoutCheck::columnWidths();
+    QVERIFY(widths.value(u"Y_MLOC"_s) > 0);
+    const QStringList dates{u"Y_WKDT"_s, u"Y_C21"_s, u"Y_C22"_s, u"Y_C23"_s, u"Y_C36"_s, u"Y_C37"_s, u"Y_C40"_s};
+    QVariantMap row;
+    for (const QString &column : RightsContractTable::columns()) {
+        if (dates.contains(column))
+            row.insert(column, u"2026-12-31"_s);
+        else if (widths.contains(column))
+            row.insert(column, LayoutCheck::fullWidthText(widths.value(column)));
+        else
+            row.insert(column, 987654321987.0);
+    }
+    row.insert(u"Y_WKNO"_s, 123456);
+    row.insert(u"Y_C60"_s, u"Y"_s);
+    row.insert(u"Y_C16"_s, lines(3));
+    row.insert(u"Y_C39"_s, lines(3));
+    const Report::Document doc = buildRightsContractReport(row);
+    QCOMPARE(doc.pages.size(), 1);
+    const Report::Page &page = doc.pages.first();
+    const QStringList faults = LayoutCheck::faults(page);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    int values = 0;
+    for (const Report::Item &i : page.items) {
+        if (i.kind != Report::ItemKind::Label || i.name.startsWith(u"QRLabel"_s))
+            continue;
+        QVERIFY2(!i.text.isEmpty(), qPrintable(i.name));
+        ++values;
+        const Report::TextLayout set = Report::layoutText(i);
+        QVERIFY2(set.font.pointSize >= qMin(Report::kSmallestValuePt, i.font.pointSize) - 1e-9, qPrintable(i.name));
+        if (set.clipped)
+            QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
+    }
+    QCOMPARE(values, 60);
 }
 
 void TestRightsPrint::pipeline_data()
