@@ -101,6 +101,7 @@ private slots:
     void smallTypeRules();
     void fixedTextsAndLayout();
     void fullWidthValuesKeepToTheirCells();
+    void longSpecialTermsGoOn();
     void pipeline_data();
     void pipeline();
     void pdf();
@@ -295,6 +296,33 @@ void TestRightsPrint::fullWidthValuesKeepToTheirCells()
             QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
     }
     QCOMPARE(values, 60);
+}
+
+// Special terms longer than their box are not cut: they go on over further pages, every word
+// in order, each page naming the contract.
+void TestRightsPrint::longSpecialTermsGoOn()
+{
+    QVariantMap row = fullRow();
+    row.insert(u"Y_C39"_s, lines(60));
+    const Report::Document doc = buildRightsContractReport(row);
+    QVERIFY(doc.pages.size() >= 2);
+    QString printed;
+    for (int n = 0; n < doc.pages.size(); ++n) {
+        const Report::Page &page = doc.pages.at(n);
+        const QStringList faults = LayoutCheck::faults(page, n + 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(LayoutCheck::clipped(page), QStringList());
+        const QString name = n == 0 ? u"y_39"_s : u"y_39_%1"_s.arg(n + 1);
+        for (const Report::Item &i : page.items)
+            if (i.kind == Report::ItemKind::Label && i.name == name)
+                printed += i.text + u'\n';
+        if (n > 0)
+            QVERIFY(doc.label(name + u".contract"_s).contains(u"작업번호 1 (2026-03-05)"_s));
+    }
+    const auto words = [](QString t) { return t.replace(u"\r\n"_s, u" "_s).simplified(); };
+    QCOMPARE(words(printed), words(lines(60)));
+    Report::Document copy = doc;
+    QCOMPARE(copy.labels(u"y_39"_s).first()->font.pointSize, 7.0);
 }
 
 void TestRightsPrint::pipeline_data()

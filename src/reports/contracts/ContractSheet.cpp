@@ -71,4 +71,64 @@ void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont,
     s.text(kPad, y + 0.5 + line, kGridW - 2 * kPad, line, second, secondFont).fit = true;
 }
 
+void continueTerms(Report::Document &doc, const QString &name, double smallPt, const QString &particulars,
+                   const QString &location)
+{
+    Report::Item &box = *doc.labels(name).first();
+    if (box.text.isEmpty())
+        return;
+    const double width = box.mm.width();
+    const auto room = [](const Report::Font &font, double height) {
+        return int(height / Report::lineHeightMm(font) + 1e-6);
+    };
+    QStringList lines = Report::wrapText(box.text, box.font, width);
+    if (lines.size() > room(box.font, box.mm.height()) && box.font.pointSize > smallPt) {
+        box.font.pointSize = smallPt;
+        lines = Report::wrapText(box.text, box.font, width);
+    }
+    const Report::Font font = box.font;
+    const double pitch = Report::lineHeightMm(font);
+    const int first = room(font, box.mm.height());
+    if (lines.size() <= first)
+        return;
+
+    // The box keeps what fits above one line for the note.
+    const QString note = u"(특약사항 다음 쪽에 계속)"_s;
+    const Font noteFont = Font::serif(qMin(8.0, font.pointSize), true); // no taller than a line of the terms
+    const QRectF boxMm = box.mm;
+    box.text = lines.mid(0, first - 1).join(u'\n');
+    box.mm.setHeight((first - 1) * pitch);
+    doc.pages.first().text(QRectF(boxMm.left(), boxMm.top() + (first - 1) * pitch, width, pitch), note, noteFont,
+                           Qt::AlignRight | Qt::AlignVCenter);
+    lines = lines.mid(first - 1);
+
+    // Further pages: heading and the contract's particulars above a box as wide as the first.
+    const double left = kGridX;
+    const double headTop = kMarginTop + 0.5;
+    const double boxTop = headTop + 18;
+    const double boxH = kGridY + kGridH - boxTop;
+    const double textTop = boxTop + kPad;
+    const int perPage = room(font, boxH - 2 * kPad) - 1; // one line for the note
+    const int pages = int((lines.size() + perPage - 1) / perPage);
+    const Font small = Font::serif(9);
+    for (int n = 0; n < pages; ++n) {
+        Report::Page &page = doc.addPage();
+        page.text(QRectF(left, headTop, kGridW, 7), u"특약사항 계속"_s, Font::serif(14, true)).fit = true;
+        page.text(QRectF(left, headTop, kGridW, 7), u"(%1 / %2쪽)"_s.arg(n + 2).arg(pages + 1), small,
+                  Qt::AlignRight | Qt::AlignVCenter);
+        const QString more = u"%1_%2"_s.arg(name).arg(n + 2);
+        page.label(more + u".contract"_s, QRectF(left, headTop + 7, kGridW, 4.5), small).text = particulars;
+        page.label(more + u".location"_s, QRectF(left, headTop + 11.5, kGridW, 6), small).text =
+            location;
+        page.frame(QRectF(kGridX, boxTop, kGridW, boxH), kRule);
+        Report::Item &terms = page.label(more, QRectF(left + kPad, textTop, width, perPage * pitch), font,
+                                         Qt::AlignLeft | Qt::AlignTop);
+        terms.wrap = true;
+        terms.text = lines.mid(n * perPage, perPage).join(u'\n');
+        if (n + 1 < pages)
+            page.text(QRectF(left + kPad, textTop + perPage * pitch, width, pitch), note, noteFont,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
 } // namespace ContractSheet

@@ -125,4 +125,11 @@ private:
 void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont, const QString &second,
                 const Font &secondFont);
 
+// Special terms longer than their box (the label `name`) are never cut: set in `smallPt` first,
+// what still does not fit goes on over further pages headed "특약사항 계속", each naming the
+// contract (`particulars`, `location`), and the box says where the terms go on. The labels of the
+// further pages are named after the box's label: m_32_2, m_32_3, …
+void continueTerms(Report::Document &doc, const QString &name, double smallPt, const QString &particulars,
+                   const QString &location);
+
 } // namespace ContractSheet

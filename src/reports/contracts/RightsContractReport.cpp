@@ -289,6 +289,7 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     s.text(kPad, y + 0.5, 40, 5.5, u"특약사항"_s, kHeading);
     Report::Item &terms = s.field(u"y_39"_s, kPad, y + 6, kGridW - 2 * kPad, termsH - 6.5, Qt::AlignLeft | Qt::AlignTop);
     terms.wrap = true;
+    terms.fit = false; // what does not fit goes on over further pages
     y += termsH;
 
     s.box(0, y, kGridW, kTwoLineBox);
@@ -360,5 +361,12 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
         doc.setLabel(u"y_%1"_s.arg(51 + n), text(row, u"Y_C%1"_s.arg(51 + n)));
         doc.setLabel(u"y_%1"_s.arg(56 + n), joint ? text(row, u"Y_C%1"_s.arg(61 + n)) : QString());
     }
+
+    // Special terms are never cut: what the box cannot hold goes on over further pages.
+    const QString contractDate = text(row, u"Y_C40"_s);
+    const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
+        RightsPrint::kTitle, text(row, u"Y_WKNO"_s), text(row, u"Y_WKDT"_s), ContractPrint::datePart(contractDate, 0),
+        ContractPrint::datePart(contractDate, 1), ContractPrint::datePart(contractDate, 2));
+    continueTerms(doc, u"y_39"_s, 7, particulars, u"소재지 "_s + text(row, u"Y_MLOC"_s));
     return doc;
 }

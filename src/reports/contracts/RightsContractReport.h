@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 // The printed rights-transfer contract (권리(시설) 양수·양도 계약서): one A4 page filled from a
-// stored T_YCONTRACT row (upper-case column names, as RightsContractTable::read gives them).
+// stored T_YCONTRACT row (special terms longer than their box go on over further pages) (upper-case column names, as RightsContractTable::read gives them).
 // Its data labels are y_1 … y_60, numbered top to bottom; the two identity captions are the
 // labels named by kTransferorIdCaption and kTransfereeIdCaption.
 Report::Document buildRightsContractReport(const QVariantMap &row);
