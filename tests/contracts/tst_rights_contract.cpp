@@ -209,6 +209,7 @@ private slots:
     void printsTheStoredRow();
     void clausePickerEmbedsAndFreesTheTitleBar();
     void fiveYearReportReadsSavedRows();
+    void closeAsksBeforeDroppingTypedChanges();
 };
 
 void TestRightsContract::newContractDefaults()
@@ -606,6 +607,44 @@ void TestRightsContract::fiveYearReportReadsSavedRows()
     QVERIFY(q.exec());
     QVERIFY(q.next());
     QCOMPARE(q.value(u"Y_C1"_s).toString(), u"값 y_2"_s);
+}
+
+void TestRightsContract::closeAsksBeforeDroppingTypedChanges()
+{
+    Fixture f;
+    const auto close = [&f] {
+        QTest::mouseClick(f.w(u"b_Close"_s), Qt::LeftButton);
+        QTest::qWait(1);
+    };
+    f.type(u"y_2"_s, u"한빛커피"_s);
+    // Cancel keeps the screen; a save refused for a missing field keeps it too.
+    f.t.messages.saveAnswers = {SaveChoice::Cancel, SaveChoice::Save};
+    close();
+    QVERIFY(f.screen);
+    close();
+    QVERIFY(f.screen);
+    QCOMPARE(f.t.messages.saveQuestions.size(), 2);
+    QCOMPARE(f.t.messages.lastText(), u" 입력자료를 체크하시오.   "_s);
+    QVERIFY(f.row().isEmpty());
+
+    f.fillRequired();
+    f.t.messages.saveAnswers = {SaveChoice::Save};
+    close();
+    QVERIFY(f.screen.isNull());
+    QCOMPARE(f.t.messages.lastText(), u"  Data INSERT OK !!!  "_s);
+    QVERIFY(!f.t.global.FYangdo);
+
+    // Opened again and closed untouched: no question.
+    f.t.global.gContractKind = u"YY"_s;
+    f.t.global.gSelWorkNo = u"1"_s;
+    f.t.global.gSelWorkDate = u"2026-03-05"_s;
+    QPointer<Screen> again = createContractScreen(4, f.t.ctx, &f.window);
+    again->embedIn(&f.window);
+    QCOMPARE(again->findChild<QLineEdit *>(u"y_1"_s)->text(), u"값 y_1"_s);
+    again->close();
+    QTest::qWait(1);
+    QVERIFY(again.isNull());
+    QCOMPARE(f.t.messages.saveQuestions.size(), 3);
 }
 
 QTEST_MAIN(TestRightsContract)
