@@ -1,4 +1,4 @@
--- :ROWS listings/customers and :ROWS contracts for timing on a full office database; the
+-- :ROWS listings/customers, :ROWS contracts and :ROWS rights-transfer contracts for timing on a full office database; the
 -- count is put in by scripts/bench.
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -12,6 +12,9 @@ BEGIN
     INSERT INTO T_MCONTRACT (M_WKNO, M_WKDT, M_MMGB, M_GRGB, M_MLOC, M_C21, M_C42)
     VALUES (:i, DATEADD(-MOD(:i, 3650) DAY TO DATE '2026-12-01'), '아파트', '전세', '서울특별시 서초구 서초동 ' || :i,
             50000000, DATEADD(MOD(:i, 730) DAY TO DATE '2026-01-01'));
+    INSERT INTO T_YCONTRACT (Y_WKNO, Y_WKDT, Y_MMGB, Y_GRGB, Y_MLOC, Y_C1, Y_C11, Y_C36, Y_C99)
+    VALUES (:i, DATEADD(-MOD(:i, 3650) DAY TO DATE '2026-12-01'), '상가', '권리이전', '서울특별시 마포구 합정동 ' || :i,
+            '합정커피 ' || :i, 80000000, DATEADD(-MOD(:i, 3650) DAY TO DATE '2026-01-01'), 'EC');
     i = i + 1;
   END
 END^

@@ -1,8 +1,121 @@
 #include "RightsContractTable.h"
 
+#include "Numbering.h"
 #include "Sql.h"
 
 namespace RightsContractTable {
+
+const QList<Field> &fields()
+{
+    using K = FieldKind;
+    static const QList<Field> list = [] {
+        QList<Field> f{
+            {QStringLiteral("y_1"), QStringLiteral("Y_MLOC"), K::Text},
+            {QStringLiteral("y_2"), QStringLiteral("Y_C1"), K::Text},
+            {QStringLiteral("y_3"), QStringLiteral("Y_C2"), K::Text},
+            {QStringLiteral("y_4"), QStringLiteral("Y_C3"), K::Text},
+            {QStringLiteral("y_5"), QStringLiteral("Y_C4"), K::Text},
+            {QStringLiteral("y_6"), QStringLiteral("Y_C11"), K::Amount},
+            {QStringLiteral("y_7"), QStringLiteral("Y_C12"), K::Amount},
+            {QStringLiteral("y_9"), QStringLiteral("Y_C13"), K::Amount},
+            {QStringLiteral("y_10"), QStringLiteral("Y_C14"), K::Amount},
+            {QStringLiteral("y_11"), QStringLiteral("Y_C15"), K::Amount},
+            {QStringLiteral("y_12"), QStringLiteral("Y_C16"), K::Memo},
+            {QStringLiteral("y_8"), QStringLiteral("Y_C20"), K::Text},
+            {QStringLiteral("y_99"), QStringLiteral("Y_C21"), K::Date},
+            {QStringLiteral("y_109"), QStringLiteral("Y_C22"), K::Date},
+            {QStringLiteral("y_119"), QStringLiteral("Y_C23"), K::Date},
+            {QStringLiteral("y_13"), QStringLiteral("Y_C26"), K::Text},
+            {QStringLiteral("y_14"), QStringLiteral("Y_C27"), K::Text},
+            {QStringLiteral("y_15"), QStringLiteral("Y_C31"), K::Text},
+            {QStringLiteral("y_16"), QStringLiteral("Y_C32"), K::Text},
+            {QStringLiteral("y_17"), QStringLiteral("Y_C33"), K::Text},
+            {QStringLiteral("y_18"), QStringLiteral("Y_C34"), K::Amount},
+            {QStringLiteral("y_19"), QStringLiteral("Y_C35"), K::Amount},
+            {QStringLiteral("y_201"), QStringLiteral("Y_C36"), K::Date},
+            {QStringLiteral("y_231"), QStringLiteral("Y_C37"), K::Date},
+            {QStringLiteral("y_26"), QStringLiteral("Y_C38"), K::Text},
+            {QStringLiteral("y_27"), QStringLiteral("Y_C39"), K::Memo},
+            {QStringLiteral("y_28"), QStringLiteral("Y_C40"), K::DateParts},
+        };
+        // The parties and the broker: five consecutive fields each.
+        const int firstControl[] = {31, 40, 49};
+        const int firstColumn[] = {41, 46, 51};
+        for (int block = 0; block < 3; ++block)
+            for (int n = 0; n < 5; ++n) {
+                const bool choice = block < 2 && n == 1; // 주민번호 / 법인번호 / 사업자번호
+                f.append({QStringLiteral("y_%1").arg(firstControl[block] + n),
+                          QStringLiteral("Y_C%1").arg(firstColumn[block] + n), choice ? K::Choice : K::Text});
+            }
+        f.append({QStringLiteral("sCheckBox1"), QStringLiteral("Y_C60"), K::Joint});
+        for (int n = 0; n < 5; ++n)
+            f.append({QStringLiteral("y_%1").arg(54 + n), QStringLiteral("Y_C%1").arg(61 + n), K::Text});
+        return f;
+    }();
+    return list;
+}
+
+QString columnOf(const QString &control)
+{
+    for (const Field &f : fields())
+        if (f.control == control)
+            return f.column;
+    return QString();
+}
+
+const QStringList &columns()
+{
+    static const QStringList list = [] {
+        QStringList c{QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"), QStringLiteral("Y_MMGB"),
+                      QStringLiteral("Y_GRGB"), QStringLiteral("Y_MLOC")};
+        const int numbers[] = {1,  2,  3,  4,  11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 26, 27, 31, 32,
+                               33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                               51, 52, 53, 54, 55, 60, 61, 62, 63, 64, 65, 99};
+        for (int n : numbers)
+            c.append(QStringLiteral("Y_C%1").arg(n));
+        return c;
+    }();
+    return list;
+}
+
+const TableStatements &statements()
+{
+    static const TableStatements t = [] {
+        const QStringList &c = columns();
+        QStringList params;
+        QStringList assignments;
+        for (const QString &name : c)
+            params.append(QLatin1Char(':') + name);
+        for (const QString &name : c.mid(2))
+            assignments.append(name + QStringLiteral(" = :") + name);
+        TableStatements s{
+            Sql::lines({QStringLiteral("select * from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
+                        QStringLiteral("   and y_wkdt = :y_wkdt")}),
+            Sql::lines({QStringLiteral("insert into t_ycontract"),
+                        QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'), QStringLiteral(" Values"),
+                        QLatin1Char('(') + params.join(QStringLiteral(", ")) + QLatin1Char(')')}),
+            Sql::lines({QStringLiteral("update t_ycontract"), QStringLiteral("set"),
+                        assignments.join(QStringLiteral(",\n")), QStringLiteral(" where Y_WKNO = :Y_WKNO"),
+                        QStringLiteral("   and Y_WKDT = :Y_WKDT")}),
+            Sql::lines({QStringLiteral("delete from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
+                        QStringLiteral("   and y_wkdt = :y_wkdt")}),
+            Numbering::kRightsContract,
+            QStringLiteral("Y_WKNO"),
+            QStringLiteral("Y_WKDT"),
+        };
+        s.sequence = QStringLiteral("SEQ_YCONTRACT_WKNO");
+        s.numberTaken = QStringLiteral("select 1 from t_ycontract where y_wkno = :Y_WKNO");
+        return s;
+    }();
+    return t;
+}
+
+QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
+{
+    return Sql::readOne(db, kSelectForPrint,
+                        {{QStringLiteral("Y_WKNO"), workNo.trimmed().toInt()}, {QStringLiteral("Y_WKDT"), workDate}},
+                        ok);
+}
 
 QStringList browseLines()
 {
@@ -12,18 +125,7 @@ QStringList browseLines()
 
 const TableStatements &deleteStatements()
 {
-    static const TableStatements t{
-        Sql::lines({QStringLiteral("select * from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
-                    QStringLiteral("   and y_wkdt = :y_wkdt")}),
-        QString(),
-        QString(),
-        Sql::lines({QStringLiteral("delete from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
-                    QStringLiteral("   and y_wkdt = :y_wkdt")}),
-        QString(),
-        QStringLiteral("Y_WKNO"),
-        QStringLiteral("Y_WKDT"),
-    };
-    return t;
+    return statements();
 }
 
 } // namespace RightsContractTable

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "GoldenPage.h"
 #include "LayoutCheck.h"
 #include "TestDatabase.h"
 
@@ -142,6 +143,8 @@ private slots:
     void fullWidthValuesKeepToTheirCells();
     void longSpecialTermsGoOn_data();
     void longSpecialTermsGoOn();
+    void goldenPage_data();
+    void goldenPage();
 
 private:
     Report::Document stored(ContractType type, int workNo);
@@ -473,6 +476,27 @@ void TestContractPrint::longSpecialTermsGoOn()
         for (const Report::Item &i : page.items)
             if (i.kind == Report::ItemKind::Label && i.name.startsWith(terms) && !i.name.contains(u'.'))
                 QCOMPARE(Report::layoutText(i).font.pointSize, 8.0);
+}
+
+// The whole page of each printout as it stands, item by item: any change of a text, a font or
+// a position shows up here and must be looked at (BROKER_UPDATE_GOLDEN=1 takes it as the new page).
+void TestContractPrint::goldenPage_data()
+{
+    QTest::addColumn<ContractType>("type");
+    QTest::addColumn<int>("workNo");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("sale") << ContractType::Sale << 1 << u"contract_sale"_s;
+    QTest::newRow("jeonse") << ContractType::Jeonse << 2 << u"contract_jeonse"_s;
+    QTest::newRow("monthly rent") << ContractType::MonthlyRent << 3 << u"contract_monthly_rent"_s;
+}
+
+void TestContractPrint::goldenPage()
+{
+    QFETCH(ContractType, type);
+    QFETCH(int, workNo);
+    QFETCH(QString, golden);
+    const QString diff = GoldenPage::compare(stored(type, workNo), golden);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_MAIN(TestContractPrint)

@@ -153,6 +153,8 @@ private slots:
     void unreadableContractClosesAndPrintsNothing();
     void explanationButtonFollowsTheKind();
     void closeAsksBeforeDroppingTypedChanges();
+    void storedRowsStayAsTheyWere_data();
+    void storedRowsStayAsTheyWere();
 };
 
 void TestContracts::saleBalanceRules()
@@ -857,6 +859,87 @@ void TestContracts::closeAsksBeforeDroppingTypedChanges()
     QTest::qWait(1);
     QVERIFY(again.isNull());
     QCOMPARE(t.messages.saveQuestions.size(), 3); // the three above
+}
+
+namespace {
+
+// A stored row as text, one column a line in name order, compared with a file in tests/golden/
+// (BROKER_UPDATE_GOLDEN=1 writes it anew).
+QString compareWithGolden(const QVariantMap &row, const QString &name)
+{
+    QString dump;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        const QVariant &v = it.value();
+        const QString text = v.isNull() ? QStringLiteral("<null>")
+                             : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 0)
+                                                              : v.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+        dump += it.key() + QLatin1Char('=') + text + QLatin1Char('\n');
+    }
+    const QString path = TestDatabase::sourceDir() + QStringLiteral("/tests/golden/") + name + QStringLiteral(".txt");
+    QFile file(path);
+    if (qEnvironmentVariableIntValue("BROKER_UPDATE_GOLDEN") == 1) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QStringLiteral("cannot write ") + path;
+        file.write(dump.toUtf8());
+        return QString();
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("golden file %1 is missing (BROKER_UPDATE_GOLDEN=1 writes it)").arg(path);
+    const QString expected = QString::fromUtf8(file.readAll());
+    return expected == dump ? QString() : QStringLiteral("%1 differs:\n%2").arg(path, dump);
+}
+
+} // namespace
+
+void TestContracts::storedRowsStayAsTheyWere_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("sale") << 1 << QStringLiteral("stored_row_sale");
+    QTest::newRow("jeonse") << 2 << QStringLiteral("stored_row_jeonse");
+    QTest::newRow("monthly rent") << 3 << QStringLiteral("stored_row_monthly_rent");
+}
+
+// Every control of a kind filled, saved and read back: the row written, and the row the screen
+// makes again from what it loaded, stay what they were when the four contract kinds came to
+// share the contract machinery.
+void TestContracts::storedRowsStayAsTheyWere()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, golden);
+    Fixture f(kind);
+    const ContractForm::Description &form = f.screen->form();
+    int n = 0;
+    QList<ContractForm::Slot> filled = form.names.keys();
+    std::sort(filled.begin(), filled.end());
+    for (ContractForm::Slot slot : filled) {
+        QWidget *w = f.screen->control(slot);
+        ++n;
+        if (auto *amount = qobject_cast<AmountField *>(w))
+            amount->setValue(1000000.0 * n);
+        else if (auto *date = qobject_cast<DatePickerField *>(w))
+            date->setDateText(QDate(2026, 4, 1).addDays(n).toString(QStringLiteral("yyyy-MM-dd")));
+        else if (auto *list = qobject_cast<QComboBox *>(w))
+            list->setCurrentIndex(list->count() - 1);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            memo->setPlainText(QStringLiteral("1. 첫째\n2. 둘째"));
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->setText(edit->maxLength() == 4   ? QStringLiteral("2027")
+                          : edit->maxLength() == 2 ? QStringLiteral("0%1").arg(n % 9 + 1)
+                                                   : QStringLiteral("값 %1").arg(n));
+    }
+    f.w<QCheckBox>(QStringLiteral("sCheckBox1"))->setChecked(true);
+    f.w<QPushButton>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    const QString stored = compareWithGolden(f.row(), golden);
+    QVERIFY2(stored.isEmpty(), qPrintable(stored));
+
+    f.t.global.gContractKind = contractTypeInfo(form.type).code;
+    f.t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
+    f.t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
+    auto *again = static_cast<ContractScreen *>(createContractScreen(kind, f.t.ctx, &f.window));
+    const QString reloaded = compareWithGolden(again->DataMove_ProcessRTN(), golden + QStringLiteral("_reloaded"));
+    QVERIFY2(reloaded.isEmpty(), qPrintable(reloaded));
 }
 
 QTEST_MAIN(TestContracts)

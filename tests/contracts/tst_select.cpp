@@ -214,6 +214,7 @@ void TestSelect::contractOpensOnTopAndSelectorReturns_data()
     QTest::newRow("sale") << 1 << u"FMaemae"_s << u"  매매 계약서 "_s;
     QTest::newRow("jeonse") << 2 << u"FJSImdae"_s << u"  임대차 (전세) 계약서"_s;
     QTest::newRow("monthly rent") << 3 << u"FWSImdae"_s << u"  임대차 (월세) 계약서"_s;
+    QTest::newRow("rights transfer") << 4 << u"FYangdo"_s << u" 권리시설 양도·양수 계약서"_s;
 }
 
 void TestSelect::contractOpensOnTopAndSelectorReturns()

@@ -5,6 +5,7 @@
 #include "screens/browser/LazyQueryModel.h"
 #include "screens/browser/TFQuery.h"
 #include "screens/contracts/ContractScreen.h"
+#include "screens/contracts/TFYangdo.h"
 #include "screens/register/TFMCust.h"
 
 #include <QCheckBox>
@@ -95,6 +96,7 @@ private slots:
     void deleteAsksFirst();
     void deleteOfARowGoneMeanwhile();
     void doubleClickOpensTheRowsScreen();
+    void rightsRowOpensTheTransferScreen();
 };
 
 void TestBrowser::reportWindows_data()
@@ -402,13 +404,44 @@ void TestBrowser::doubleClickOpensTheRowsScreen()
 
     b.doubleClick(2, 1);
     QVERIFY(!b.screen->openedScreen());
-    b.doubleClick(3, 0); // the rights-transfer screen does not exist yet
+    b.doubleClick(3, 0); // no rights-transfer contracts: nothing to open
     QVERIFY(!b.screen->openedScreen());
     QVERIFY(b.screen->isVisible());
 
     b.click(u"b_Close"_s);
     QTRY_VERIFY(b.screen.isNull());
     QVERIFY(b.t.shell.menuEnabled);
+}
+
+void TestBrowser::rightsRowOpensTheTransferScreen()
+{
+    Browser b;
+    QVERIFY(b.rights(3, u"2021-03-05"_s));
+    QVERIFY(b.exec(u"update t_ycontract set y_mloc = '서울 마포구 합정동 1', y_c3 = '카페', y_c4 = '제1호', "
+                   "y_c11 = 50000000, y_c41 = '양도인 주소', y_c46 = '양수인 주소', y_c40 = '2021-03-01'"_s));
+    b.open();
+    b.tab(1);
+    b.doubleClick(3, 0);
+    auto *screen = qobject_cast<TFYangdo *>(b.screen->openedScreen());
+    QVERIFY(screen);
+    QCOMPARE(b.t.global.gContractKind, u"YY"_s);
+    QCOMPARE(b.t.global.gSelWorkNo, u"3"_s);
+    QCOMPARE(b.t.global.gSelWorkDate, u"2026-03-01"_s);
+    QCOMPARE(screen->title(), u"상가점포 권리시설 양도·양수 계약서"_s);
+    QCOMPARE(screen->findChild<QLineEdit *>(u"SEQ"_s)->text(), u"3"_s);
+    QCOMPARE(screen->findChild<QLineEdit *>(u"y_2"_s)->text(), u"합정커피"_s);
+    QVERIFY(!b.screen->isVisible());
+
+    // What the screen saves shows in the list once it closes, and the five-year report still
+    // finds the row it rewrote.
+    screen->findChild<QLineEdit *>(u"y_2"_s)->setText(u"합정커피 2호점"_s);
+    QTest::mouseClick(screen->findChild<QPushButton *>(u"b_Save"_s), Qt::LeftButton);
+    QCOMPARE(b.t.messages.lastText(), u"  UPDATE Data OK !!!  "_s);
+    QTest::mouseClick(screen->findChild<QPushButton *>(u"b_Close"_s), Qt::LeftButton);
+    QTRY_VERIFY(b.screen->isVisible());
+    QCOMPARE(b.column(3, u"Y_C1"_s), QStringList{u"합정커피 2호점"_s});
+    b.click(u"sBitBtn4"_s);
+    QCOMPARE(b.column(3, u"Y_WKNO"_s), QStringList{u"3"_s});
 }
 
 QTEST_MAIN(TestBrowser)

@@ -39,12 +39,15 @@ struct Fixture
 
     Fixture() { db.connect(t.ctx.connectionName); }
 
-    ContractScreen *openContract(int kind)
+    ContractScreen *openContract(int kind) { return static_cast<ContractScreen *>(openScreen(kind)); }
+
+    // The contract screen of a selector index, in a window of its own.
+    Screen *openScreen(int kind)
     {
         auto window = std::make_unique<QWidget>();
         window->resize(1000, 800);
         new QVBoxLayout(window.get());
-        auto *screen = static_cast<ContractScreen *>(createContractScreen(kind, t.ctx, window.get()));
+        Screen *screen = createContractScreen(kind, t.ctx, window.get());
         screen->embedIn(window.get());
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -217,17 +220,17 @@ void TestSpecQuery::smallTypeAboveTheLineLimit()
 
     QPlainTextEdit *memo = nullptr;
     QPointer<TFSpecQuery> p;
-    QWidget transfer;
     if (kind == QLatin1String("SS")) {
-        // The rights-transfer screen as the picker sees it: its memo and its title panel.
-        auto *title = new QFrame(&transfer);
-        title->setObjectName(QStringLiteral("sp_YDTitle"));
-        title->setEnabled(false);
-        memo = new QPlainTextEdit(&transfer);
-        memo->setObjectName(QStringLiteral("y_27"));
+        // The rights-transfer screen: its own memo and title panel.
+        Screen *transfer = f.openScreen(4);
+        auto *title = transfer->findChild<QFrame *>(QStringLiteral("sp_YDTitle"));
+        memo = transfer->findChild<QPlainTextEdit *>(QStringLiteral("y_27"));
         memo->setPlainText(before.join(u'\n'));
-        f.t.global.gSpecKind = kind;
-        p = new TFSpecQuery(f.t.ctx, &transfer);
+        transfer->findChild<QPushButton *>(QStringLiteral("b_SPEC"))->click();
+        p = Fixture::picker(transfer);
+        QVERIFY(p);
+        QCOMPARE(f.t.global.gSpecKind, kind);
+        QVERIFY(!title->isEnabled());
         p->toggleRow(oneLine);
         p->b_OKClick();
         QTRY_VERIFY(p.isNull());

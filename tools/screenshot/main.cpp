@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
         // The contract screens, top to bottom, in the first skin only.
         if (shots == 0) {
             global.gPropertyKind = QStringLiteral("아파트");
-            for (int kind = 1; kind <= 3; ++kind) {
+            for (int kind = 1; kind <= 4; ++kind) {
                 Screen *contract = createContractScreen(kind, window.context(), &window);
                 contract->embedIn(window.containerPanel());
                 auto *scroll = contract->findChild<DocumentScrollArea *>();

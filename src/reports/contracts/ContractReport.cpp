@@ -1,4 +1,5 @@
 #include "ContractReport.h"
+#include "ContractSheet.h"
 
 #include "core/Formats.h"
 #include "core/Hangul.h"
@@ -37,6 +38,7 @@ int memoLineCount(const QString &memo)
 
 namespace {
 
+using namespace ContractSheet;
 using Report::Font;
 
 // ---------------------------------------------------------------------------------------------
@@ -161,16 +163,6 @@ private:
 // ---------------------------------------------------------------------------------------------
 // What the three forms say differently.
 
-// A blank in a fixed text ("{}" in the text), filled by a label laid over it.
-struct Blank
-{
-    QString role;
-    int spaces; // width of the blank, as the form prints it
-    // Date parts stand at the blank's right end, so they read "2026년 06월 30일" in any blank.
-    int align = Qt::AlignCenter;
-};
-using Blanks = QList<Blank>;
-
 struct Article
 {
     QString heading; // "제 2 조 (소유권 이전 등)", printed bold
@@ -198,12 +190,6 @@ struct Form
     QList<Article> articles;
     bool leasedPart = false;
 };
-
-Blanks dateBlanks(const QString &role, int year, int month, int day)
-{
-    constexpr int right = Qt::AlignRight | Qt::AlignVCenter;
-    return {{role + u".y"_s, year, right}, {role + u".m"_s, month, right}, {role + u".d"_s, day, right}};
-}
 
 // The closing articles are the same on every form but for who the parties are.
 QList<Article> commonArticles(const Form &f, int firstNumber)
@@ -311,154 +297,6 @@ Form formFor(ContractType type)
     return f;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Geometry, in millimetres from the page's top-left corner.
-
-constexpr double kMarginLeft = 5;
-constexpr double kMarginTop = 7;
-constexpr double kMarginRight = 5;
-constexpr double kMarginBottom = 5;
-// The outer frame: 7 mm in from the printable area's left edge, 10 mm down from its top.
-constexpr double kFrameX = kMarginLeft + 7;
-constexpr double kFrameY = kMarginTop + 10;
-constexpr double kFrameW = 187;
-constexpr double kFrameH = 274;
-constexpr double kFramePen = 2 * 25.4 / 72; // 2 points
-// The grid of boxes inside it.
-constexpr double kGridX = kFrameX + 0.5;
-constexpr double kGridY = kFrameY + 0.5;
-constexpr double kGridW = 186;
-constexpr double kGridH = 273;
-constexpr double kRow = 6.35;
-constexpr double kRule = 0.15;
-constexpr double kPad = 2;            // text inside a box
-constexpr double kTwoLineBox = 10.5;  // heading boxes holding two lines of text
-constexpr double kArticlePitchMin = 3.45; // 8 pt lines, set solid
-constexpr double kArticlePitchMax = 4.2;
-constexpr double kTermsMinH = 44;
-constexpr double kSmallTermsPt = 8;
-constexpr double kCaptionW = 24;      // caption column of the property and payment grids
-constexpr double kBlockCaptionW = 14; // 매도인, 매수인, 중개업자
-constexpr double kSealW = 12;
-
-const Font kFixed = Font::serif(10);
-const Font kBold = Font::serif(10, true);
-const Font kData = Font::sans(10);
-const Font kArticle = Font::serif(8);
-const Font kArticleHeading = Font::serif(8, true);
-
-constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int kCentre = Qt::AlignCenter;
-const QChar kNoBreak(0x00A0);
-
-// Places boxes, captions, fixed texts and labels relative to the grid's top-left corner.
-class Sheet
-{
-public:
-    Sheet(Report::Page &page, const Fields &fields) : m_page(page), m_fields(fields) {}
-
-    const Fields &fields() const { return m_fields; }
-
-    void box(double x, double y, double w, double h) { m_page.frame(at(x, y, w, h), kRule); }
-
-    // A boxed caption, centred in its box as on the printed forms.
-    void caption(double x, double y, double w, double h, const QString &text)
-    {
-        box(x, y, w, h);
-        Report::Item &i = m_page.text(at(x, y, w, h), text, kFixed, kCentre);
-        i.fit = true;
-    }
-
-    Report::Item &text(double x, double y, double w, double h, const QString &text, const Font &font = kFixed,
-                       int align = kLeftMiddle)
-    {
-        return m_page.text(at(x, y, w, h), text, font, align);
-    }
-
-    // A data label filled from the row; one-line labels shrink rather than lose their end.
-    Report::Item &field(const QString &role, double x, double y, double w, double h, int align = kLeftMiddle)
-    {
-        return named(m_fields.name(role), x, y, w, h, kData, align);
-    }
-
-    Report::Item &named(const QString &name, double x, double y, double w, double h, const Font &font,
-                        int align = kLeftMiddle)
-    {
-        Report::Item &i = m_page.label(name, at(x, y, w, h), font, align);
-        i.fit = true;
-        return i;
-    }
-
-    // Sets `templ` from (x, y) into lines of width w and height `pitch`, the first line `indent`
-    // narrower; each "{}" is a blank of the given number of spaces with its label laid over it, so
-    // a date sits in the sentence as if written into the printed blank. Returns the lines used.
-    int flow(double x, double y, double w, double pitch, const QString &templ, const Font &font,
-             const Blanks &blanks, double indent = 0)
-    {
-        struct Run
-        {
-            qsizetype start; // in `text`
-            Blank blank;
-        };
-        QString text;
-        QList<Run> runs;
-        qsizetype from = 0;
-        for (const auto &blank : blanks) {
-            const qsizetype at = templ.indexOf(u"{}"_s, from);
-            Q_ASSERT(at >= 0);
-            text += templ.mid(from, at - from);
-            runs.append({text.size(), blank});
-            text += QString(blank.spaces, kNoBreak);
-            from = at + 2;
-        }
-        text += templ.mid(from);
-
-        const QList<Report::TextLine> lines = Report::breakLines(text, font, w, indent);
-        for (qsizetype n = 0; n < lines.size(); ++n) {
-            const Report::TextLine &line = lines.at(n);
-            const double left = x + (n == 0 ? indent : 0);
-            const double top = y + n * pitch;
-            QString shown = text.mid(line.start, line.length);
-            this->text(left, top, x + w - left, pitch, shown.replace(kNoBreak, u' '), font);
-            for (const Run &run : runs) {
-                if (run.start < line.start || run.start >= line.start + line.length)
-                    continue;
-                const double before = Report::textWidthMm(text.mid(line.start, run.start - line.start)
-                                                              .replace(kNoBreak, u' '), font);
-                const double blank = Report::textWidthMm(QString(run.blank.spaces, u' '), font);
-                // The blank is the field's cell, a hair short of its end so a date never touches
-                // the 년 after it; a 10 pt field in an 8 pt sentence is set to the line's height.
-                field(run.blank.role, left + before, top, blank - 0.4, pitch, run.blank.align);
-            }
-        }
-        return int(lines.size());
-    }
-
-    double widthOf(const QString &templ, const Font &font, const Blanks &blanks) const
-    {
-        QString text = templ;
-        for (const auto &blank : blanks)
-            text.replace(text.indexOf(u"{}"_s), 2, QString(blank.spaces, u' '));
-        return Report::textWidthMm(text, font);
-    }
-
-private:
-    static QRectF at(double x, double y, double w, double h) { return QRectF(kGridX + x, kGridY + y, w, h); }
-
-    Report::Page &m_page;
-    const Fields &m_fields;
-};
-
-// Heading box of two text lines.
-void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont, const QString &second,
-                const Font &secondFont)
-{
-    s.box(0, y, kGridW, kTwoLineBox);
-    const double line = (kTwoLineBox - 1) / 2;
-    s.text(kPad, y + 0.5, kGridW - 2 * kPad, line, first, firstFont).fit = true;
-    s.text(kPad, y + 0.5 + line, kGridW - 2 * kPad, line, second, secondFont).fit = true;
-}
-
 double propertyGrid(Sheet &s, double y, const Form &form)
 {
     // Column edges of the land and building rows.
@@ -557,7 +395,7 @@ double articlesBox(Sheet &s, double y, double room, const Form &form)
 
     // Line breaks do not depend on the pitch: count the lines once on a scratch page.
     Report::Page scratch;
-    Sheet counting(scratch, s.fields());
+    Sheet counting(scratch, s.names());
     const int lines = place(counting, kArticlePitchMin);
     const double pitch = qBound(kArticlePitchMin, (room - padding) / lines, kArticlePitchMax);
     place(s, pitch);
@@ -727,73 +565,6 @@ void fillIdentityCaptions(Report::Document &doc, const QVariantMap &row)
     }
 }
 
-// Special terms longer than their box are never cut: set in the small size first, what still
-// does not fit goes on over further pages headed "특약사항 계속", each naming the contract it
-// belongs to, and the box says where the terms go on. The labels of the further pages are
-// named after the box's label: m_32_2, m_32_3, …
-void continueTerms(Report::Document &doc, const QString &name, const QVariantMap &row, const QString &title)
-{
-    Report::Item &box = *doc.labels(name).first();
-    if (box.text.isEmpty())
-        return;
-    const double width = box.mm.width();
-    const auto room = [](const Report::Font &font, double height) {
-        return int(height / Report::lineHeightMm(font) + 1e-6);
-    };
-    QStringList lines = Report::wrapText(box.text, box.font, width);
-    if (lines.size() > room(box.font, box.mm.height()) && box.font.pointSize > kSmallTermsPt) {
-        box.font.pointSize = kSmallTermsPt;
-        lines = Report::wrapText(box.text, box.font, width);
-    }
-    const Report::Font font = box.font;
-    const double pitch = Report::lineHeightMm(font);
-    const int first = room(font, box.mm.height());
-    if (lines.size() <= first)
-        return;
-
-    // The box keeps what fits above one line for the note.
-    const QString note = u"(특약사항 다음 쪽에 계속)"_s;
-    const Font noteFont = Font::serif(8, true);
-    const QRectF boxMm = box.mm;
-    box.text = lines.mid(0, first - 1).join(u'\n');
-    box.mm.setHeight((first - 1) * pitch);
-    doc.pages.first().text(QRectF(boxMm.left(), boxMm.top() + (first - 1) * pitch, width, pitch), note, noteFont,
-                           Qt::AlignRight | Qt::AlignVCenter);
-    lines = lines.mid(first - 1);
-
-    // Further pages: heading and the contract's particulars above a box as wide as the first.
-    const double left = kGridX;
-    const double headTop = kMarginTop + 0.5;
-    const double boxTop = headTop + 18;
-    const double boxH = kGridY + kGridH - boxTop;
-    const double textTop = boxTop + kPad;
-    const int perPage = room(font, boxH - 2 * kPad) - 1; // one line for the note
-    const int pages = int((lines.size() + perPage - 1) / perPage);
-    const QString signedOn = text(row, u"M_C49"_s);
-    const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
-        title.trimmed(), text(row, u"M_WKNO"_s), text(row, u"M_WKDT"_s), ContractPrint::datePart(signedOn, 0),
-        ContractPrint::datePart(signedOn, 1), ContractPrint::datePart(signedOn, 2));
-    const Font small = Font::serif(9);
-    for (int n = 0; n < pages; ++n) {
-        Report::Page &page = doc.addPage();
-        page.text(QRectF(left, headTop, kGridW, 7), u"특약사항 계속"_s, Font::serif(14, true)).fit = true;
-        page.text(QRectF(left, headTop, kGridW, 7), u"(%1 / %2쪽)"_s.arg(n + 2).arg(pages + 1), small,
-                  Qt::AlignRight | Qt::AlignVCenter);
-        const QString more = u"%1_%2"_s.arg(name).arg(n + 2);
-        page.label(more + u".contract"_s, QRectF(left, headTop + 7, kGridW, 4.5), small).text = particulars;
-        page.label(more + u".location"_s, QRectF(left, headTop + 11.5, kGridW, 6), small).text =
-            u"소재지 "_s + text(row, u"M_MLOC"_s);
-        page.frame(QRectF(kGridX, boxTop, kGridW, boxH), kRule);
-        Report::Item &terms = page.label(more, QRectF(left + kPad, textTop, width, perPage * pitch), font,
-                                         Qt::AlignLeft | Qt::AlignTop);
-        terms.wrap = true;
-        terms.text = lines.mid(n * perPage, perPage).join(u'\n');
-        if (n + 1 < pages)
-            page.text(QRectF(left + kPad, textTop + perPage * pitch, width, pitch), note, noteFont,
-                      Qt::AlignRight | Qt::AlignVCenter);
-    }
-}
-
 } // namespace
 
 Report::Document buildContractReport(ContractType type, const QVariantMap &row, const QString &title)
@@ -810,7 +581,7 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
                Font::serif(16, true))
         .fit = true;
 
-    Sheet s(page, fields);
+    Sheet s(page, [&fields](const QString &role) { return fields.name(role); });
     double y = 0;
     twoLineBox(s, y, form.heading, kBold, u"1. 부동산의 표시"_s, kBold);
     y = propertyGrid(s, y + kTwoLineBox, form);
@@ -855,7 +626,11 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
     const bool small = ContractPrint::memoLineCount(text(row, u"M_C45"_s)) >= ContractPrint::kSmallMemoFromLines;
     for (Report::Item *i : doc.labels(fields.name(u"terms"_s)))
         i->font.pointSize = small ? 8 : 10;
-    continueTerms(doc, fields.name(u"terms"_s), row, title);
+    const QString signedOn = text(row, u"M_C49"_s);
+    const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
+        title.trimmed(), text(row, u"M_WKNO"_s), text(row, u"M_WKDT"_s), ContractPrint::datePart(signedOn, 0),
+        ContractPrint::datePart(signedOn, 1), ContractPrint::datePart(signedOn, 2));
+    continueTerms(doc, fields.name(u"terms"_s), kSmallTermsPt, particulars, u"소재지 "_s + text(row, u"M_MLOC"_s));
     return doc;
 }
 

@@ -14,6 +14,7 @@
 #include "data/RightsContractTable.h"
 #include "data/SaveMessages.h"
 #include "data/Sql.h"
+#include "screens/contracts/ContractKinds.h"
 #include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFMCust.h"
 #include "shell/Platform.h"
@@ -49,23 +50,6 @@ const QHash<QString, QColor> &dealColours()
     static const QHash<QString, QColor> c{
         {QStringLiteral("매매"), kRed}, {QStringLiteral("전세"), kBlue}, {QStringLiteral("월세"), kNavy}};
     return c;
-}
-
-// The contract screen of a transaction kind: selector index and hand-over code.
-struct ContractKind
-{
-    int index;
-    QString code;
-};
-ContractKind contractKindOf(const QString &deal)
-{
-    if (deal == QStringLiteral("매매"))
-        return {1, QStringLiteral("MM")};
-    if (deal == QStringLiteral("전세"))
-        return {2, QStringLiteral("JJ")};
-    if (deal == QStringLiteral("월세"))
-        return {3, QStringLiteral("WW")};
-    return {0, QString()};
 }
 
 const TableStatements &contractDelete()
@@ -278,6 +262,7 @@ QWidget *TFQuery::buildContractsPage()
     m_rights.view = new DataGrid(m_rights.model, DataGrid::Selection::Rows, rights);
     m_rights.view->setObjectName(QStringLiteral("SMDBGrid3"));
     m_rights.view->setAccessibleName(QStringLiteral("권리(시설) 양도/양수 계약서"));
+    connect(m_rights.view, &QAbstractItemView::doubleClicked, this, &TFQuery::SMDBGrid3DblClick);
     r->addWidget(m_rights.view, 1);
     v->addWidget(rights, 2);
     return page;
@@ -506,8 +491,9 @@ void TFQuery::SMDBGrid2DblClick()
     const int row = m_contracts.view->currentRow();
     if (m_tabs->currentIndex() != 1 || !m_contracts.model->isOpen() || row < 0)
         return;
-    const ContractKind kind = contractKindOf(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
-    if (kind.index == 0)
+    const ContractKind kind = ContractKinds::ofTransaction(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
+    // Only the kinds stored in this table open from its list.
+    if (kind.selectorIndex == 0 || kind.transaction == RightsContractTable::kTransaction)
         return;
     C_Global &g = ctx().global;
     g.gSelWorkNo = m_contracts.model->value(row, QStringLiteral("M_WKNO")).toString();
@@ -515,10 +501,30 @@ void TFQuery::SMDBGrid2DblClick()
     g.gPropertyKind = m_contracts.model->value(row, QStringLiteral("M_MMGB")).toString();
     g.gContractKind = kind.code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = createContractScreen(kind.index, ctx(), this);
+    Screen *screen = createContractScreen(kind.selectorIndex, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
         m_refreshOnReturn = &m_contracts;
+        openOver(screen);
+    }
+}
+
+void TFQuery::SMDBGrid3DblClick()
+{
+    const int row = m_rights.view->currentRow();
+    if (m_tabs->currentIndex() != 1 || !m_rights.model->isOpen() || row < 0)
+        return;
+    C_Global &g = ctx().global;
+    g.gSelWorkNo = m_rights.model->value(row, QStringLiteral("Y_WKNO")).toString();
+    g.gSelWorkDate = m_rights.model->value(row, QStringLiteral("Y_WKDT")).toString();
+    g.gPropertyKind = m_rights.model->value(row, QStringLiteral("Y_MMGB")).toString();
+    const ContractKind kind = ContractKinds::ofTransaction(RightsContractTable::kTransaction);
+    g.gContractKind = kind.code;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    Screen *screen = createContractScreen(kind.selectorIndex, ctx(), this);
+    QApplication::restoreOverrideCursor();
+    if (screen) {
+        m_refreshOnReturn = &m_rights;
         openOver(screen);
     }
 }

@@ -68,6 +68,7 @@ private:
     void deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts);
     void SMDBGrid1DblClick();
     void SMDBGrid2DblClick();
+    void SMDBGrid3DblClick();
     void screenOverClosed() override;
 
     QTabBar *m_tabs = nullptr;          // RsTab

@@ -13,13 +13,22 @@ using namespace Qt::StringLiterals;
 void printContract(ScreenContext &ctx, ContractType type, const QString &seq, const QString &dat, const QString &title,
                    bool toPrinter, const QString &copiesText, QWidget *parent)
 {
+    const StoredPrintout printout{&ContractTable::read, [type, title](const QVariantMap &row) {
+                                      return buildContractReport(type, row, title);
+                                  }};
+    printStoredContract(ctx, printout, seq, dat, toPrinter, copiesText, parent);
+}
+
+void printStoredContract(ScreenContext &ctx, const StoredPrintout &printout, const QString &seq, const QString &dat,
+                         bool toPrinter, const QString &copiesText, QWidget *parent)
+{
     if (seq.trimmed().isEmpty() && dat.trimmed().isEmpty()) {
         ctx.messages.information(u" 자료를 등록한 후 출력 하시오...   "_s, parent);
         return;
     }
 
     bool readOk = false;
-    const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx.connectionName, false), seq, dat, &readOk);
+    const QVariantMap row = printout.read(QSqlDatabase::database(ctx.connectionName, false), seq, dat, &readOk);
     if (!readOk) {
         ctx.messages.error(kReadFailedMessage, parent);
         return;
@@ -29,7 +38,7 @@ void printContract(ScreenContext &ctx, ContractType type, const QString &seq, co
         return;
     }
 
-    const Report::Document doc = buildContractReport(type, row, title);
+    const Report::Document doc = printout.build(row);
     if (!toPrinter) {
         ctx.printOutput.preview(doc, parent);
         return;

@@ -2,7 +2,13 @@
 
 #include "core/ContractType.h"
 
+#include "reports/PageModel.h"
+
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
 
 class QWidget;
 struct ScreenContext;
@@ -14,3 +20,13 @@ struct ScreenContext;
 // the user may print or save a PDF.
 void printContract(ScreenContext &ctx, ContractType type, const QString &seq, const QString &dat, const QString &title,
                    bool toPrinter, const QString &copiesText, QWidget *parent);
+
+// The same for any contract table: `read` gives the stored row (*ok false when the read failed),
+// `build` the printout of it.
+struct StoredPrintout
+{
+    std::function<QVariantMap(QSqlDatabase, const QString &seq, const QString &dat, bool *ok)> read;
+    std::function<Report::Document(const QVariantMap &row)> build;
+};
+void printStoredContract(ScreenContext &ctx, const StoredPrintout &printout, const QString &seq, const QString &dat,
+                         bool toPrinter, const QString &copiesText, QWidget *parent);

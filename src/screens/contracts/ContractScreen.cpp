@@ -4,6 +4,7 @@
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
+#include "PrintStrip.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
@@ -137,26 +138,8 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     connect(m_confirm, &QPushButton::clicked, this, &ContractScreen::b_ConfirmClick);
 
     bar->addStretch(1);
-    auto *group = new QGroupBox(QStringLiteral("출력조건"), m_titleBar);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    auto *g = new QHBoxLayout(group);
-    g->setContentsMargins(6, 0, 6, 0);
-    m_preview = new QRadioButton(QStringLiteral("미리보기"), group);
-    m_preview->setObjectName(QStringLiteral("rb_Preview"));
-    m_preview->setChecked(true);
-    m_printer = new QRadioButton(QStringLiteral("프린터"), group);
-    m_printer->setObjectName(QStringLiteral("rb_Printer"));
-    m_pages = new QLineEdit(QStringLiteral("3"), group);
-    m_pages->setObjectName(QStringLiteral("e_Pages"));
-    m_pages->setAccessibleName(QStringLiteral("매수"));
-    m_pages->setFixedWidth(34);
-    m_pages->setAlignment(Qt::AlignRight);
-    g->addWidget(m_preview);
-    g->addWidget(m_printer);
-    g->addWidget(new QLabel(QStringLiteral("매수"), group));
-    g->addWidget(m_pages);
-    g->addWidget(new QLabel(QStringLiteral("장"), group));
-    bar->addWidget(group);
+    m_printStrip = new PrintStrip(QStringLiteral("GroupBox1"), m_titleBar);
+    bar->addWidget(m_printStrip);
 
     connect(button(QStringLiteral("b_Print"), QStringLiteral(" 출력")), &QPushButton::clicked, this,
             &ContractScreen::b_PrintClick);
@@ -978,8 +961,8 @@ void ContractScreen::reloadStored()
 
 void ContractScreen::b_PrintClick()
 {
-    printContract(ctx(), m_form.type, m_seq->text(), m_dat->text(), title(), m_printer->isChecked(), m_pages->text(),
-                  this);
+    printContract(ctx(), m_form.type, m_seq->text(), m_dat->text(), title(), m_printStrip->toPrinter(),
+                  m_printStrip->copiesText(), this);
 }
 
 void ContractScreen::b_ConfirmClick()

@@ -20,6 +20,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class PrintStrip;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
@@ -111,9 +112,7 @@ private:
     QLineEdit *m_dat = nullptr;
     QLineEdit *m_listingNo = nullptr;
     QLineEdit *m_listingDate = nullptr;
-    QRadioButton *m_preview = nullptr;
-    QRadioButton *m_printer = nullptr;
-    QLineEdit *m_pages = nullptr;
+    PrintStrip *m_printStrip = nullptr;
     QCheckBox *m_joint = nullptr;
     QWidget *m_secondBroker = nullptr;
     QPushButton *m_confirm = nullptr;

@@ -3,6 +3,7 @@
 #include "TFJSImdae.h"
 #include "TFMaemae.h"
 #include "TFWSImdae.h"
+#include "TFYangdo.h"
 
 Screen *createContractScreen(int selectorIndex, ScreenContext &ctx, QWidget *owner)
 {
@@ -13,7 +14,9 @@ Screen *createContractScreen(int selectorIndex, ScreenContext &ctx, QWidget *own
         return new TFJSImdae(ctx, owner);
     case 3:
         return new TFWSImdae(ctx, owner);
+    case 4:
+        return new TFYangdo(ctx, owner);
     default:
-        return nullptr; // nothing chosen, or a contract kind without a screen yet
+        return nullptr; // nothing chosen
     }
 }

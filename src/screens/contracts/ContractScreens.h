@@ -5,5 +5,5 @@ class Screen;
 struct ScreenContext;
 
 // The contract screen for an index of the selector's contract list (1 sale, 2 jeonse,
-// 3 monthly rent); nullptr for any other index (0, and the rights transfer until it exists).
+// 3 monthly rent, 4 rights transfer); nullptr for any other index.
 Screen *createContractScreen(int selectorIndex, ScreenContext &ctx, QWidget *owner);

@@ -1,5 +1,7 @@
 #include "TFSelect.h"
 
+#include "ContractKinds.h"
+
 #include "ContractScreens.h"
 #include "core/Global.h"
 #include "data/ReferenceTables.h"
@@ -92,9 +94,7 @@ TFSelect::TFSelect(ScreenContext &ctx, QWidget *owner)
     };
 
     m_contractKind = new QComboBox(card);
-    m_contractKind->addItems({QStringLiteral("선택하시오."), QStringLiteral("매매 계약서"),
-                              QStringLiteral("임대차(전세) 계약서"), QStringLiteral("임대차(월세) 계약서"),
-                              QStringLiteral("권리양도 계약서")});
+    m_contractKind->addItems(ContractKinds::selectorItems());
     addRow(0, QStringLiteral("거래 유형"), m_contractKind, QStringLiteral("sComboBox1"));
 
     m_propertyKind = new QComboBox(card);

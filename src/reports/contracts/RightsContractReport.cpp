@@ -1,0 +1,372 @@
+#include "RightsContractReport.h"
+
+#include "ContractReport.h"
+#include "ContractSheet.h"
+
+#include "core/Formats.h"
+#include "core/Hangul.h"
+#include "reports/PageRenderer.h"
+
+using namespace Qt::StringLiterals;
+using namespace ContractSheet;
+
+const QList<RightsPrint::Paragraph> &RightsPrint::articles()
+{
+    static const QList<Paragraph> list{
+        {u"제 2 조 (임차물의 양도)"_s,
+         u"양도인은 위 부동산을 임대차 개시일 전일까지 사용·수익할 수 있는 상태로 양수인에게 인도하고 임차에 지장이 "
+         u"되는 모든 사항을 제거하며, 잔금 수령과 동시에 양수인이 즉시 영업할 수 있도록 모든 시설물과 영업권을 "
+         u"양수인에게 인도한다. 다만, 별도의 약정이 있는 경우에는 그에 따른다."_s},
+        {u"제 3 조 (수익 및 조세의 귀속)"_s,
+         u"위 부동산에 관하여 발생한 수익과 제세공과금 등의 부담은 인도일까지는 양도인에게, 그 다음 날부터는 "
+         u"양수인에게 귀속한다. 다만, 지방세의 납부의무 및 납부책임은 지방세법의 규정에 의한다."_s},
+        {u"제 4 조 (계약의 해제)"_s,
+         u"① 양수인이 양도인에게 중도금(중도금이 없을 때에는 잔금)을 지불하기 전까지 양도인은 계약금의 배액을 "
+         u"상환하고, 양수인은 계약금을 포기하고 본 계약을 해제할 수 있다."_s},
+        {QString(),
+         u"② 양도인 또는 양수인이 본 계약상의 내용에 대하여 불이행이 있을 경우 그 상대방은 불이행한 자에 대하여 "
+         u"서면으로 최고하고 계약을 해제할 수 있으며, 계약금을 위약금으로 청구할 수 있다."_s},
+        {QString(),
+         u"③ 양도인은 소유자가 아래 3.의 임대차 조건으로 양수인과 임대차계약을 체결하도록 노력하며, 임대차계약이 "
+         u"체결되지 아니한 때에는 본 계약은 해제되고 양도인은 수령한 계약금과 중도금을 즉시 양수인에게 반환한다."_s},
+        {u"제 5 조 (용역수수료)"_s,
+         u"중개업자는 양도인 또는 양수인의 본 계약 불이행에 대하여 책임을 지지 아니한다. 용역수수료는 본 계약 "
+         u"체결과 동시에 양수인은 양도가액의 ({})%, 양도인은 양도가액의 ({})%를 지불하며, 계약 당사자의 사정으로 "
+         u"본 계약이 해제되어도 지급한다. 다만, 제4조 ③의 경우에는 그러하지 아니하다."_s},
+    };
+    return list;
+}
+
+namespace {
+
+constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr double kArticlePitch = 3.5;
+constexpr double kLabelW = 24; // the label column, about 90 px
+
+const Font kHeading = Font::serif(10, true);
+const Font kArticleText = Font::serif(8);
+const Font kArticleBold = Font::serif(8, true);
+
+Blanks datePartsOf(const QString &y, const QString &m, const QString &d)
+{
+    return {{y, 9, kRight}, {m, 7, kRight}, {d, 6, kRight}};
+}
+
+QString text(const QVariantMap &row, const QString &column)
+{
+    return row.value(column).toString();
+}
+
+QString words(const QVariantMap &row, const QString &column)
+{
+    return AmountToHangul(1, row.value(column).toDouble());
+}
+
+QString memo(const QVariantMap &row, const QString &column)
+{
+    QString m = text(row, column);
+    return m.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+// Bytes in code page 949: a Hangul syllable takes two.
+int cp949Bytes(const QString &s)
+{
+    int n = 0;
+    for (const QChar c : s)
+        n += c.unicode() < 0x80 ? 1 : 2;
+    return n;
+}
+
+// A label box with its caption: caption cell, then the value cell up to `right`.
+void labelled(Sheet &s, double x, double y, double captionW, double right, const QString &caption,
+              const QString &name)
+{
+    s.caption(x, y, captionW, kRow, caption);
+    s.box(x + captionW, y, right - x - captionW, kRow);
+    s.field(name, x + captionW + kPad, y, right - x - captionW - 2 * kPad, kRow);
+}
+
+// One payment row: "금", the words, then the tail with its blanks.
+void paymentRow(Sheet &s, double y, const QString &wordsName, const QString &tail, const Blanks &blanks, double tailX)
+{
+    s.box(kLabelW, y, kGridW - kLabelW, kRow);
+    s.text(kLabelW + kPad + 1, y, 6, kRow, u"금"_s);
+    const double wordsX = kLabelW + 9;
+    s.field(wordsName, wordsX, y, tailX - wordsX - 1, kRow);
+    s.flow(tailX, y, kGridW - tailX, kRow, tail, kFixed, blanks);
+}
+
+double articlesBox(Sheet &s, double y)
+{
+    const double width = kGridW - 2 * kPad;
+    const double gap = Report::textWidthMm(u"  "_s, kArticleText);
+    double top = y + kPad - 0.5;
+    const Blanks fees{{u"y_23"_s, 10}, {u"y_24"_s, 10}};
+    for (const RightsPrint::Paragraph &p : RightsPrint::articles()) {
+        double indent = 0;
+        if (!p.heading.isEmpty()) {
+            s.text(kPad, top, width, kArticlePitch, p.heading, kArticleBold);
+            indent = Report::textWidthMm(p.heading, kArticleBold) + gap;
+        }
+        const int lines = s.flow(kPad, top, width, kArticlePitch, p.body, kArticleText,
+                                 p.body.contains(u"{}"_s) ? fees : Blanks(), indent);
+        top += lines * kArticlePitch;
+    }
+    const double height = top - y + kPad - 1;
+    s.box(0, y, kGridW, height);
+    return y + height;
+}
+
+double partyBlock(Sheet &s, double y, const QString &caption, int first, const QString &idCaption)
+{
+    constexpr double c1 = 14, c2 = 38, c3 = 86, c4 = 104, c5 = 134, c6 = 148, c7 = kGridW - 12;
+    s.caption(0, y, c1, 2 * kRow, caption);
+    labelled(s, c1, y, c2 - c1, c7, u"주    소"_s, u"y_%1"_s.arg(first));
+    const double row = y + kRow;
+    s.box(c1, row, c2 - c1, kRow);
+    s.named(idCaption, c1, row, c2 - c1, kRow, kFixed, kCentre).text = u"주민등록번호"_s;
+    s.box(c2, row, c3 - c2, kRow);
+    s.field(u"y_%1"_s.arg(first + 1), c2 + kPad, row, c3 - c2 - 2 * kPad, kRow);
+    labelled(s, c3, row, c4 - c3, c5, u"전화번호"_s, u"y_%1"_s.arg(first + 2));
+    labelled(s, c5, row, c6 - c5, c7, u"성  명"_s, u"y_%1"_s.arg(first + 3));
+    s.caption(c7, y, kGridW - c7, 2 * kRow, u"印"_s);
+    return y + 2 * kRow;
+}
+
+double brokerBlock(Sheet &s, double y)
+{
+    constexpr double captionW = 14;
+    s.caption(0, y, captionW, 5 * kRow, u"중\n개\n업\n자"_s);
+    const double columnW = (kGridW - captionW) / 2;
+    constexpr double labelW = 24;
+    const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, u"대표자 명"_s, u"등 록 번 호"_s, u"전 화 번 호"_s};
+    const QString note = u"자필 서명날인 하시오."_s;
+    Font noteFont = Font::serif(8);
+    noteFont.italic = true;
+    const double noteW = Report::textWidthMm(note, noteFont) + 2;
+    for (int column = 0; column < 2; ++column) {
+        const double x = captionW + column * columnW;
+        for (int r = 0; r < 5; ++r) {
+            const double top = y + r * kRow;
+            s.caption(x, top, labelW, kRow, captions.at(r));
+            s.box(x + labelW, top, columnW - labelW, kRow);
+            const double fieldW = columnW - labelW - 2 * kPad - (r == 2 ? noteW : 0);
+            s.field(u"y_%1"_s.arg(51 + 5 * column + r), x + labelW + kPad, top, fieldW, kRow);
+            if (r == 2)
+                s.text(x + columnW - noteW - 1, top, noteW, kRow, note, noteFont);
+        }
+    }
+    return y + 5 * kRow;
+}
+
+void fillIdCaption(Report::Document &doc, const QString &label, const QString &kind)
+{
+    if (kind.trimmed().isEmpty() || kind.trimmed() == u"주민번호"_s)
+        return; // the design caption stays
+    for (Report::Item *i : doc.labels(label)) {
+        i->text = kind.trimmed();
+        i->font.pointSize = 8;
+    }
+}
+
+void setMemoSize(Report::Document &doc, const QString &label)
+{
+    for (Report::Item *i : doc.labels(label))
+        i->font.pointSize =
+            ContractPrint::memoLineCount(i->text) >= RightsPrint::kSmallMemoFromLines ? 7 : 9;
+}
+
+} // namespace
+
+Report::Document buildRightsContractReport(const QVariantMap &row)
+{
+    Report::Document doc;
+    doc.title = RightsPrint::kTitle;
+    doc.marginsMm = QMarginsF(kMarginLeft, kMarginTop, kMarginRight, kMarginBottom);
+    Report::Page &page = doc.addPage();
+    page.text(QRectF(kGridX, kMarginTop + 0.5, kGridW, 9), RightsPrint::kTitle, Font::serif(16, true), kCentre).fit =
+        true;
+
+    // The labels are named as the form names them, so a role is the label's own name.
+    Sheet s(page, [](const QString &role) { return role; });
+    double y = 0;
+    s.box(0, y, kGridW, kTwoLineBox);
+    const double half = (kTwoLineBox - 1) / 2;
+    s.text(kPad, y + 0.5, kGridW - 2 * kPad, half,
+           u"본 부동산 권리에 대하여 양도인과 양수인은 다음과 같이 합의하고 부동산 권리 양수·양도계약을 체결한다."_s, kHeading)
+        .fit = true;
+    s.text(kPad, y + 0.5 + half, kGridW - 2 * kPad, half, u"1. 부동산의 표시"_s, kHeading);
+    y += kTwoLineBox;
+
+    // 1. The premises and the business.
+    constexpr double mid = 104, midLabel = 30;
+    labelled(s, 0, y, kLabelW, kGridW, u"소 재 지"_s, u"y_1"_s);
+    y += kRow;
+    labelled(s, 0, y, kLabelW, mid, u"상     호"_s, u"y_2"_s);
+    const double unitW = Report::textWidthMm(u"㎡"_s, kFixed) + kPad;
+    s.caption(mid, y, midLabel, kRow, u"면    적"_s);
+    s.box(mid + midLabel, y, kGridW - mid - midLabel, kRow);
+    s.field(u"y_3"_s, mid + midLabel + kPad, y, kGridW - mid - midLabel - unitW - kPad, kRow);
+    s.text(kGridW - unitW, y, unitW, kRow, u"㎡"_s);
+    y += kRow;
+    labelled(s, 0, y, kLabelW, mid, u"업     종"_s, u"y_4"_s);
+    labelled(s, mid, y, midLabel, kGridW, u"허가(신고)번호"_s, u"y_5"_s);
+    y += kRow;
+
+    // 2. The premium and its payment.
+    s.box(0, y, kGridW, kTwoLineBox);
+    s.text(kPad, y + 0.5, kGridW - 2 * kPad, half, u"2. 계약 내용"_s, kHeading);
+    s.text(kPad, y + 0.5 + half, kGridW - 2 * kPad, half,
+           u"제 1 조 (목적)  위 부동산에 대하여 권리양도인과 양수인은 합의에 의하여 다음과 같이 권리양수도 계약을 체결한다."_s,
+           kArticleBold)
+        .fit = true;
+    y += kTwoLineBox;
+
+    const QString interimTail = u"원정은{}년{}월{}일에 지불하고,"_s;
+    const QString balanceTail = u"원정은{}년{}월{}일에 지불한다."_s;
+    const QString downTail = u"원정은 계약시에 지불하고 영수함.  영수자({}인 )"_s;
+    const QString premiumTail = u"원정 ({})"_s;
+    const Blanks premiumBlank{{u"y_7"_s, 30}};
+    const Blanks receiverBlank{{u"y_9"_s, 22}};
+    const double tailX = kGridW - kPad - s.widthOf(downTail, kFixed, receiverBlank);
+    s.caption(0, y, kLabelW, kRow, u"총권리금"_s);
+    paymentRow(s, y, u"y_6"_s, premiumTail, premiumBlank, tailX);
+    y += kRow;
+    s.caption(0, y, kLabelW, kRow, u"계 약 금"_s);
+    paymentRow(s, y, u"y_8"_s, downTail, receiverBlank, tailX);
+    y += kRow;
+    s.caption(0, y, kLabelW, 2 * kRow, u"중 도 금"_s);
+    paymentRow(s, y, u"y_10"_s, interimTail, datePartsOf(u"y_11"_s, u"y_12"_s, u"y_13"_s), tailX);
+    y += kRow;
+    paymentRow(s, y, u"y_14"_s, interimTail, datePartsOf(u"y_15"_s, u"y_16"_s, u"y_17"_s), tailX);
+    y += kRow;
+    s.caption(0, y, kLabelW, kRow, u"잔    금"_s);
+    paymentRow(s, y, u"y_18"_s, balanceTail, datePartsOf(u"y_19"_s, u"y_20"_s, u"y_21"_s), tailX);
+    y += kRow;
+    s.caption(0, y, kLabelW, 2 * kRow, u"양도 범위\n(시설범위 등)"_s);
+    s.box(kLabelW, y, kGridW - kLabelW, 2 * kRow);
+    Report::Item &scope = s.field(u"y_22"_s, kLabelW + kPad, y + 0.5, kGridW - kLabelW - 2 * kPad, 2 * kRow - 1,
+                                  Qt::AlignLeft | Qt::AlignTop);
+    scope.wrap = true;
+    y += 2 * kRow;
+
+    y = articlesBox(s, y);
+
+    // 3. The lease the owner is to grant.
+    s.box(0, y, kGridW, kRow);
+    s.text(kPad, y, kGridW - 2 * kPad, kRow, u"3. 양도·양수할 대상 물건의 임대차 계약내용"_s, kHeading);
+    y += kRow;
+    s.caption(0, y, kLabelW, 2 * kRow, u"소 유 자\n인적사항"_s);
+    labelled(s, kLabelW, y, 20, mid, u"성  명"_s, u"y_25"_s);
+    labelled(s, mid, y, 20, kGridW, u"연락처"_s, u"y_26"_s);
+    labelled(s, kLabelW, y + kRow, 20, kGridW, u"주  소"_s, u"y_27"_s);
+    y += 2 * kRow;
+
+    s.caption(0, y, kLabelW, 3 * kRow, u"임 대 차\n관    계"_s);
+    const auto money = [&](double top, const QString &caption, const QString &wordsName, const QString &figureName) {
+        s.caption(kLabelW, top, 20, kRow, caption);
+        s.box(kLabelW + 20, top, kGridW - kLabelW - 20, kRow);
+        const double x = kLabelW + 20 + kPad;
+        s.text(x, top, 6, kRow, u"금"_s);
+        s.field(wordsName, x + 6, top, 70, kRow);
+        s.text(x + 77, top, 6, kRow, u"원"_s);
+        s.flow(x + 84, top, 60, kRow, u"(￦{})"_s, kFixed, {{figureName, 22, kRight}});
+    };
+    money(y, u"임차보증금"_s, u"y_28"_s, u"y_29"_s);
+    money(y + kRow, u"월차임"_s, u"y_30"_s, u"y_31"_s);
+    s.caption(kLabelW, y + 2 * kRow, 20, kRow, u"계약 기간"_s);
+    s.box(kLabelW + 20, y + 2 * kRow, kGridW - kLabelW - 20, kRow);
+    Blanks period = datePartsOf(u"y_32"_s, u"y_33"_s, u"y_34"_s) + datePartsOf(u"y_35"_s, u"y_36"_s, u"y_37"_s);
+    period.append({u"y_38"_s, 9, kCentre});
+    s.flow(kLabelW + 20 + kPad, y + 2 * kRow, kGridW - kLabelW - 20 - 2 * kPad, kRow,
+           u"{}년{}월{}일부터{}년{}월{}일까지 ({}개월)"_s, kFixed, period);
+    y += 3 * kRow;
+
+    // Special terms take what the blocks below leave.
+    constexpr double below = kTwoLineBox + 4 * kRow + 5 * kRow;
+    const double termsH = kGridH - y - below;
+    s.box(0, y, kGridW, termsH);
+    s.text(kPad, y + 0.5, 40, 5.5, u"특약사항"_s, kHeading);
+    Report::Item &terms = s.field(u"y_39"_s, kPad, y + 6, kGridW - 2 * kPad, termsH - 6.5, Qt::AlignLeft | Qt::AlignTop);
+    terms.wrap = true;
+    terms.fit = false; // what does not fit goes on over further pages
+    y += termsH;
+
+    s.box(0, y, kGridW, kTwoLineBox);
+    s.text(kPad, y + 0.5, kGridW - 2 * kPad, half,
+           u"본 계약을 증명하기 위하여 계약당사자가 이의 없음을 확인하고 각자 서명ㆍ날인한다. "_s)
+        .fit = true;
+    const Blanks signedOn = datePartsOf(u"y_40"_s, u"y_41"_s, u"y_42"_s);
+    const QString signedText = u"{}년{}월{}일"_s;
+    const double signedW = s.widthOf(signedText, kFixed, signedOn);
+    s.flow(kGridW - kPad - signedW - 2, y + 0.5 + half, signedW + 2, half, signedText, kFixed, signedOn);
+    y += kTwoLineBox;
+
+    y = partyBlock(s, y, u"양\n도\n인"_s, 43, RightsPrint::kTransferorIdCaption);
+    y = partyBlock(s, y, u"양\n수\n인"_s, 47, RightsPrint::kTransfereeIdCaption);
+    brokerBlock(s, y);
+    page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
+
+    // Fill, in the order of the form.
+    const auto date = [&](const QString &column, int first) {
+        for (int part = 0; part < 3; ++part)
+            doc.setLabel(u"y_%1"_s.arg(first + part), ContractPrint::datePart(text(row, column), part));
+    };
+    doc.setLabel(u"y_1"_s, text(row, u"Y_MLOC"_s));
+    for (int n = 2; n <= 5; ++n)
+        doc.setLabel(u"y_%1"_s.arg(n), text(row, u"Y_C%1"_s.arg(n - 1)));
+    doc.setLabel(u"y_6"_s, words(row, u"Y_C11"_s));
+    doc.setLabel(u"y_7"_s, Won::withSign(row.value(u"Y_C11"_s).toDouble()));
+    doc.setLabel(u"y_8"_s, words(row, u"Y_C12"_s));
+    doc.setLabel(u"y_9"_s, text(row, u"Y_C20"_s));
+    doc.setLabel(u"y_10"_s, words(row, u"Y_C13"_s));
+    date(u"Y_C21"_s, 11);
+    doc.setLabel(u"y_14"_s, words(row, u"Y_C14"_s));
+    date(u"Y_C22"_s, 15);
+    doc.setLabel(u"y_18"_s, words(row, u"Y_C15"_s));
+    date(u"Y_C23"_s, 19);
+    doc.setLabel(u"y_22"_s, memo(row, u"Y_C16"_s));
+    setMemoSize(doc, u"y_22"_s);
+    doc.setLabel(u"y_23"_s, text(row, u"Y_C26"_s));
+    doc.setLabel(u"y_24"_s, text(row, u"Y_C27"_s));
+    doc.setLabel(u"y_25"_s, text(row, u"Y_C31"_s));
+    doc.setLabel(u"y_26"_s, text(row, u"Y_C32"_s));
+    doc.setLabel(u"y_27"_s, text(row, u"Y_C33"_s));
+    const std::pair<QString, int> lease[] = {{u"Y_C34"_s, 28}, {u"Y_C35"_s, 30}};
+    for (const auto &[column, first] : lease) {
+        const QString w = words(row, column);
+        doc.setLabel(u"y_%1"_s.arg(first), w);
+        if (cp949Bytes(w) > 6)
+            for (Report::Item *i : doc.labels(u"y_%1"_s.arg(first)))
+                i->font.pointSize = 8;
+        doc.setLabel(u"y_%1"_s.arg(first + 1), Won::grouped(row.value(column).toDouble()));
+    }
+    date(u"Y_C36"_s, 32);
+    date(u"Y_C37"_s, 35);
+    doc.setLabel(u"y_38"_s, text(row, u"Y_C38"_s));
+    doc.setLabel(u"y_39"_s, memo(row, u"Y_C39"_s));
+    setMemoSize(doc, u"y_39"_s);
+    date(u"Y_C40"_s, 40);
+    for (int n = 0; n < 2; ++n) {
+        const int label = 43 + 4 * n;
+        const int column = 41 + 5 * n;
+        doc.setLabel(u"y_%1"_s.arg(label), text(row, u"Y_C%1"_s.arg(column)));
+        fillIdCaption(doc, n == 0 ? RightsPrint::kTransferorIdCaption : RightsPrint::kTransfereeIdCaption,
+                      text(row, u"Y_C%1"_s.arg(column + 1)));
+        for (int k = 1; k <= 3; ++k)
+            doc.setLabel(u"y_%1"_s.arg(label + k), text(row, u"Y_C%1"_s.arg(column + 1 + k)));
+    }
+    const bool joint = text(row, u"Y_C60"_s).trimmed() == u"Y"_s;
+    for (int n = 0; n < 5; ++n) {
+        doc.setLabel(u"y_%1"_s.arg(51 + n), text(row, u"Y_C%1"_s.arg(51 + n)));
+        doc.setLabel(u"y_%1"_s.arg(56 + n), joint ? text(row, u"Y_C%1"_s.arg(61 + n)) : QString());
+    }
+
+    // Special terms are never cut: what the box cannot hold goes on over further pages.
+    const QString contractDate = text(row, u"Y_C40"_s);
+    const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
+        RightsPrint::kTitle, text(row, u"Y_WKNO"_s), text(row, u"Y_WKDT"_s), ContractPrint::datePart(contractDate, 0),
+        ContractPrint::datePart(contractDate, 1), ContractPrint::datePart(contractDate, 2));
+    continueTerms(doc, u"y_39"_s, 7, particulars, u"소재지 "_s + text(row, u"Y_MLOC"_s));
+    return doc;
+}

@@ -1,0 +1,849 @@
+#include "TFYangdo.h"
+
+#include "ContractHooks.h"
+#include "ContractKinds.h"
+#include "ContractPrinting.h"
+#include "DateParts.h"
+#include "DatePickerField.h"
+#include "PrintStrip.h"
+
+#include "core/Clock.h"
+#include "core/Formats.h"
+#include "core/Global.h"
+#include "core/MemoText.h"
+#include "data/ColumnWidths.h"
+#include "data/RecordStore.h"
+#include "data/RightsContractTable.h"
+#include "reports/contracts/ContractReport.h"
+#include "reports/contracts/RightsContractReport.h"
+#include "shell/Platform.h"
+#include "shell/SaveConflictQuestion.h"
+#include "shell/input/AmountField.h"
+#include "shell/input/CodeCombo.h"
+#include "shell/input/DigitsOnlyFilter.h"
+#include "shell/input/DocumentScrollArea.h"
+#include "shell/input/InputGuard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using RightsContractTable::FieldKind;
+
+namespace {
+
+const QString kCheckInput = u" 입력자료를 체크하시오.   "_s;
+const QString kBalanceError = u"  잔금 오류입니다 !!!...  "_s;
+const QString kNotFound = u"  조회 할 자료가 없습니다. !!!  "_s;
+const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 하나요 ???    "_s;
+const QString kAddressSearch = u"https://www.juso.go.kr/support/openSearchPageJibun.do"_s;
+const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
+const QString kSpecKind = u"SS"_s;
+const QString kDefaultFee = u"7"_s;
+const QStringList kIdentityKinds{u"주민번호"_s, u"법인번호"_s, u"사업자번호"_s};
+
+// The empty text is stored as an empty, non-null string.
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? u""_s : text;
+}
+
+int cp949Bytes(const QString &s)
+{
+    int n = 0;
+    for (const QChar c : s)
+        n += c.unicode() < 0x80 ? 1 : 2;
+    return n;
+}
+
+QLabel *fixed(const QString &text, bool bold = false)
+{
+    auto *l = new QLabel(text);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLabel *paragraph(const QString &text)
+{
+    QLabel *l = fixed(text);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() - 1);
+    l->setFont(f);
+    return l;
+}
+
+QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1)
+{
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    int i = 0;
+    for (QWidget *p : parts)
+        h->addWidget(p, i++ == stretchAt ? 1 : 0);
+    if (stretchAt < 0)
+        h->addStretch(1);
+    return w;
+}
+
+} // namespace
+
+TFYangdo::TFYangdo(ScreenContext &ctx, QWidget *owner) : Screen(ctx, owner)
+{
+    setObjectName(u"FYangdo"_s);
+    ctx.global.FYangdo = this;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    buildTitleBar(outer);
+    m_innerPanel = new QFrame(this);
+    m_innerPanel->setObjectName(u"sp_Yangdo"_s);
+    auto *inner = new QVBoxLayout(m_innerPanel);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    outer->addWidget(m_innerPanel, 1);
+    buildDocument(inner);
+    formCreate();
+    trackChanges(this, [this] { b_SaveClick(); });
+    QApplication::restoreOverrideCursor();
+}
+
+TFYangdo::~TFYangdo()
+{
+    if (ctx().global.FYangdo == this)
+        ctx().global.FYangdo = nullptr;
+}
+
+QString TFYangdo::title() const
+{
+    return m_title->text();
+}
+
+QWidget *TFYangdo::field(const QString &name) const
+{
+    if (QWidget *w = m_fields.value(name))
+        return w;
+    return findChild<QWidget *>(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void TFYangdo::buildTitleBar(QVBoxLayout *outer)
+{
+    m_titleBar = new QFrame(this);
+    m_titleBar->setObjectName(u"sp_YDTitle"_s);
+    m_titleBar->setFixedHeight(50);
+    m_titleBar->setFrameShape(QFrame::StyledPanel);
+    auto *bar = new QHBoxLayout(m_titleBar);
+    bar->setContentsMargins(8, 4, 8, 4);
+    auto button = [&](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, m_titleBar);
+        b->setObjectName(name);
+        b->setAccessibleName(caption.trimmed());
+        b->setMinimumHeight(32);
+        bar->addWidget(b);
+        return b;
+    };
+    // Shown as on the other contract screens; this contract is never filled from a listing.
+    button(u"sBitBtn1"_s, u" 자료불러오기"_s)->setProperty("tag", 11);
+    connect(button(u"sBitBtn2"_s, u" 확인설명서"_s), &QPushButton::clicked, this, &TFYangdo::sBitBtn2Click);
+    bar->addStretch(1);
+    m_printStrip = new PrintStrip(u"grp1"_s, m_titleBar);
+    bar->addWidget(m_printStrip);
+    connect(button(u"b_Print"_s, u" 출력"_s), &QPushButton::clicked, this, &TFYangdo::b_PrintClick);
+    connect(button(u"b_Save"_s, u" 등록"_s), &QPushButton::clicked, this, &TFYangdo::b_SaveClick);
+    connect(button(u"b_Close"_s, u" 닫기"_s), &QPushButton::clicked, this, &QWidget::close);
+    outer->addWidget(m_titleBar);
+}
+
+QLineEdit *TFYangdo::text(const QString &name, const QString &accessible, int minWidth)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name);
+    e->setAccessibleName(accessible);
+    if (minWidth > 0)
+        e->setMinimumWidth(minWidth);
+    m_fields.insert(name, e);
+    return e;
+}
+
+AmountField *TFYangdo::amount(const QString &name, const QString &accessible, bool onlyPositive)
+{
+    auto *a = new AmountField(AmountField::Display::Words);
+    a->setObjectName(name);
+    a->setAccessibleName(accessible);
+    a->setMinimumWidth(300);
+    // The interim payments, the balance and the lease amounts change only with a number above 0.
+    a->setOnlyPositive(onlyPositive);
+    m_fields.insert(name, a);
+    connect(a, &AmountField::amountCommitted, this, [this, name] { amountLeft(name); });
+    return a;
+}
+
+DatePickerField *TFYangdo::date(const QString &name, const QString &accessible)
+{
+    auto *d = new DatePickerField;
+    d->setObjectName(name);
+    d->setAccessibleName(accessible);
+    d->setMinimumWidth(120);
+    m_fields.insert(name, d);
+    return d;
+}
+
+QLabel *TFYangdo::figure(const QString &name)
+{
+    auto *l = new QLabel;
+    l->setObjectName(name);
+    l->setMinimumWidth(120);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_fields.insert(name, l);
+    return l;
+}
+
+void TFYangdo::buildDocument(QVBoxLayout *inner)
+{
+    auto *keys = new QWidget(m_innerPanel);
+    auto *k = new QHBoxLayout(keys);
+    k->setContentsMargins(8, 2, 8, 2);
+    auto key = [&](const QString &name, const QString &caption, int width) {
+        auto *e = new QLineEdit(keys);
+        e->setObjectName(name);
+        e->setAccessibleName(caption);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFixedWidth(width);
+        k->addWidget(new QLabel(caption, keys));
+        k->addWidget(e);
+        return e;
+    };
+    m_seq = key(u"SEQ"_s, u"접수번호"_s, 60);
+    m_dat = key(u"DAT"_s, u"작업일자"_s, 100);
+    k->addStretch(1);
+    inner->addWidget(keys);
+
+    m_scroll = new DocumentScrollArea(m_innerPanel);
+    m_scroll->setObjectName(u"ScrollBox1"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setMinimumSize(820, 650);
+    inner->addWidget(m_scroll, 1);
+
+    auto *paper = new QWidget;
+    paper->setObjectName(u"ContractPaper"_s);
+    paper->setAutoFillBackground(true);
+    QPalette pal = paper->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    paper->setPalette(pal);
+    paper->setMaximumWidth(860);
+    auto *doc = new QVBoxLayout(paper);
+    doc->setContentsMargins(24, 16, 24, 24);
+    doc->setSpacing(6);
+
+    m_title = new QLabel(paper);
+    m_title->setObjectName(u"sp_Title"_s);
+    m_title->setAlignment(Qt::AlignCenter);
+    QFont tf = m_title->font();
+    tf.setPointSize(20);
+    tf.setBold(true);
+    m_title->setFont(tf);
+    doc->addWidget(m_title);
+    doc->addWidget(paragraph(
+        u"본 부동산 권리에 대하여 양도인과 양수인은 다음과 같이 합의하고 부동산 권리 양도·양수계약을 체결한다."_s));
+    doc->addWidget(fixed(u"1. 부동산의 표시"_s, true));
+
+    // 1. The premises and the business.
+    QLineEdit *location = text(u"y_1"_s, u"소재지"_s);
+    auto *address = new QPushButton(u"도로명주소"_s);
+    address->setObjectName(u"sBitBtn3"_s);
+    address->setFocusPolicy(Qt::NoFocus);
+    connect(address, &QPushButton::clicked, this, &TFYangdo::sBitBtn3Click);
+    doc->addWidget(row({fixed(u"소 재 지"_s), location, address}, 1));
+    doc->addWidget(row({fixed(u"상   호"_s), text(u"y_2"_s, u"상호"_s, 260), fixed(u"면  적"_s),
+                        text(u"y_3"_s, u"면적"_s, 100), fixed(u"㎡        "_s)}));
+    doc->addWidget(row({fixed(u"업   종"_s), text(u"y_4"_s, u"업종"_s, 260), fixed(u"허가(신고)번호"_s),
+                        text(u"y_5"_s, u"허가(신고)번호"_s, 160)}));
+
+    // 2. The premium and its payments.
+    doc->addWidget(fixed(u"2. 계약 내용"_s, true));
+    doc->addWidget(paragraph(u"제 1 조 (목적)  위 부동산에 대하여 권리양도인과 양수인은 합의에 의하여 다음과 같이 "
+                             u"권리양수도 계약을 체결한다."_s));
+    const QString won = u"    금"_s;
+    const QString interimTail = u"원정은"_s;
+    doc->addWidget(row({fixed(u"권 리 금"_s), fixed(won), amount(u"y_6"_s, u"권리금"_s, false),
+                        fixed(u"원정  (\u20A9"_s), figure(u"ce_1"_s), fixed(u")"_s)}));
+    doc->addWidget(row({fixed(u"계 약 금"_s), fixed(won), amount(u"y_7"_s, u"계약금"_s, false),
+                        fixed(u"원정은 계약시에 지불하고 영수함.    영수자 ("_s), text(u"y_8"_s, u"영수자"_s, 100),
+                        fixed(u"인)"_s)}));
+    doc->addWidget(row({fixed(u"중 도 금"_s), fixed(won), amount(u"y_9"_s, u"중도금"_s, true), fixed(interimTail),
+                        date(u"y_99"_s, u"중도금 지불일"_s), fixed(u"에 지불하고,"_s)}));
+    doc->addWidget(row({fixed(u"        "_s), fixed(won), amount(u"y_10"_s, u"2차 중도금"_s, true), fixed(interimTail),
+                        date(u"y_109"_s, u"2차 중도금 지불일"_s), fixed(u"에 지불하고,"_s)}));
+    doc->addWidget(row({fixed(u"잔    금"_s), fixed(won), amount(u"y_11"_s, u"잔금"_s, true), fixed(interimTail),
+                        date(u"y_119"_s, u"잔금 지불일"_s), fixed(u"에 지불한다."_s)}));
+    auto *scope = new QPlainTextEdit;
+    scope->setObjectName(u"y_12"_s);
+    scope->setAccessibleName(u"양도범위"_s);
+    scope->setFixedHeight(70);
+    m_fields.insert(u"y_12"_s, scope);
+    doc->addWidget(row({fixed(u"양도범위\n(시설물 등)"_s), scope}, 1));
+
+    // The articles, worded as on paper; article 5 takes the two fee percentages.
+    for (const RightsPrint::Paragraph &p : RightsPrint::articles()) {
+        QString body = p.body;
+        body.replace(u"{}"_s, u"          "_s);
+        doc->addWidget(paragraph(p.heading.isEmpty() ? body : p.heading + u"  "_s + body));
+    }
+    QLineEdit *buyerFee = text(u"y_13"_s, u"양수인 용역수수료"_s);
+    QLineEdit *sellerFee = text(u"y_14"_s, u"양도인 용역수수료"_s);
+    for (QLineEdit *fee : {buyerFee, sellerFee}) {
+        fee->setFixedWidth(60);
+        fee->setAlignment(Qt::AlignCenter);
+    }
+    doc->addWidget(row({fixed(u"    용역수수료   양수인 ("_s), buyerFee, fixed(u")%    양도인 ("_s), sellerFee,
+                        fixed(u")%"_s)}));
+
+    // 3. The lease the owner is to grant.
+    doc->addWidget(fixed(u"    3. 양도·양수할 대상 물건의 임대차 계약내용"_s, true));
+    auto *owner = new QGroupBox(u"소유자 인적사항"_s);
+    auto *o = new QVBoxLayout(owner);
+    o->addWidget(row({fixed(u"성 명"_s), text(u"y_15"_s, u"소유자 성명"_s, 140), fixed(u"연 락 처"_s),
+                      text(u"y_16"_s, u"소유자 연락처"_s, 140)}));
+    o->addWidget(row({fixed(u"주 소"_s), text(u"y_17"_s, u"소유자 주소"_s)}, 1));
+    doc->addWidget(owner);
+    auto *lease = new QGroupBox(u"임대차 관계"_s);
+    auto *l = new QVBoxLayout(lease);
+    l->addWidget(row({fixed(u"임차보증금"_s), fixed(u"  금"_s), amount(u"y_18"_s, u"임차보증금"_s, true),
+                      fixed(u"(￦"_s), figure(u"ce_8"_s), fixed(u")"_s)}));
+    l->addWidget(row({fixed(u"월차임"_s), fixed(u"  금"_s), amount(u"y_19"_s, u"월차임"_s, true), fixed(u"(￦"_s),
+                      figure(u"ce_9"_s), fixed(u")"_s)}));
+    QLineEdit *months = text(u"y_26"_s, u"계약 기간 개월"_s);
+    months->setReadOnly(true);
+    months->setFocusPolicy(Qt::NoFocus);
+    months->setFixedWidth(40);
+    months->setAlignment(Qt::AlignCenter);
+    l->addWidget(row({fixed(u"계약 기간"_s), date(u"y_201"_s, u"임대차 시작일"_s), fixed(u"부터"_s),
+                      date(u"y_231"_s, u"임대차 종료일"_s), fixed(u"까지 ("_s), months, fixed(u"개월)"_s)}));
+    doc->addWidget(lease);
+
+    // Special terms.
+    auto *spec = new QPushButton(u" 특약사항 항목추가"_s);
+    spec->setObjectName(u"b_SPEC"_s);
+    spec->setProperty("tag", 33);
+    spec->setFocusPolicy(Qt::NoFocus);
+    spec->setEnabled(static_cast<bool>(ContractHooks::clausePicker()));
+    connect(spec, &QPushButton::clicked, this, &TFYangdo::b_SPECClick);
+    doc->addWidget(row({fixed(u"    특 약 사 항"_s, true), spec}));
+    auto *terms = new QPlainTextEdit;
+    terms->setObjectName(u"y_27"_s);
+    terms->setAccessibleName(u"특약사항"_s);
+    terms->setMinimumHeight(120);
+    m_fields.insert(u"y_27"_s, terms);
+    doc->addWidget(terms);
+
+    // Closing sentence and the contract date.
+    doc->addWidget(paragraph(u"본 계약을 증명하기 위하여 계약당사자가 이의 없음을 확인하고 각자 서명ㆍ날인한다. "_s));
+    auto *signedOn = new QWidget;
+    auto *sh = new QHBoxLayout(signedOn);
+    sh->setContentsMargins(0, 0, 0, 0);
+    sh->addStretch(1);
+    const QStringList units{u"년"_s, u"월"_s, u"일"_s};
+    const QStringList partNames{u"계약일 년"_s, u"계약일 월"_s, u"계약일 일"_s};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *part = text(u"y_%1"_s.arg(28 + i), partNames.at(i));
+        part->setMaxLength(i == 0 ? 4 : 2);
+        part->setFixedWidth(i == 0 ? 52 : 32);
+        part->setAlignment(Qt::AlignCenter);
+        DigitsOnlyFilter::install(part);
+        sh->addWidget(part);
+        sh->addWidget(new QLabel(units.at(i)));
+    }
+    doc->addWidget(signedOn);
+
+    // The parties.
+    const auto party = [&](const QString &caption, int first) {
+        auto *box = new QGroupBox(caption);
+        box->setObjectName(u"party_y_%1"_s.arg(first));
+        auto *v = new QVBoxLayout(box);
+        const QString who = caption + u' ';
+        v->addWidget(row({fixed(u"주  소"_s), text(u"y_%1"_s.arg(first), who + u"주소"_s)}, 1));
+        auto *kind = new CodeComboBox;
+        kind->setObjectName(u"y_%1"_s.arg(first + 1));
+        kind->setAccessibleName(who + u"주민번호 구분"_s);
+        kind->addItems(kIdentityKinds);
+        kind->setCurrentIndex(0);
+        m_fields.insert(kind->objectName(), kind);
+        v->addWidget(row({kind, text(u"y_%1"_s.arg(first + 2), who + u"주민번호"_s, 150), fixed(u"전화번호"_s),
+                          text(u"y_%1"_s.arg(first + 3), who + u"전화번호"_s, 120), fixed(u"성 명"_s),
+                          text(u"y_%1"_s.arg(first + 4), who + u"성명"_s, 100), fixed(u"(인)"_s)}));
+        doc->addWidget(box);
+    };
+    party(u"양도인"_s, 31);
+    party(u"양수인"_s, 40);
+
+    // The brokers.
+    const QStringList captions{u"주  소"_s, u"사무소 명칭"_s, u"대표자 명"_s, u"등록번호"_s, u"전화번호"_s};
+    const auto brokerRows = [&](int first, const QString &who) {
+        auto *w = new QWidget;
+        auto *grid = new QGridLayout(w);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < 5; ++i) {
+            grid->addWidget(fixed(captions.at(i)), i, 0);
+            grid->addWidget(text(u"y_%1"_s.arg(first + i), who + captions.at(i).simplified()), i, 1);
+        }
+        QLabel *note = fixed(u"자필 서명날인 하시오.  "_s);
+        QFont f = note->font();
+        f.setItalic(true);
+        note->setFont(f);
+        grid->addWidget(note, 2, 2);
+        grid->setColumnStretch(1, 1);
+        return w;
+    };
+    auto *brokers = new QGroupBox(u"중개업자"_s);
+    auto *b = new QVBoxLayout(brokers);
+    b->addWidget(brokerRows(49, u"중개업자 "_s));
+    m_joint = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s);
+    m_joint->setObjectName(u"sCheckBox1"_s);
+    m_joint->setAccessibleName(u"공동중개"_s);
+    m_fields.insert(u"sCheckBox1"_s, m_joint);
+    b->addWidget(m_joint);
+    m_secondBroker = brokerRows(54, u"공동중개업자 "_s);
+    m_secondBroker->setObjectName(u"sPanel82"_s);
+    m_secondBroker->setVisible(false);
+    b->addWidget(m_secondBroker);
+    connect(m_joint, &QCheckBox::toggled, m_secondBroker, &QWidget::setVisible);
+    doc->addWidget(brokers);
+    doc->addStretch(1);
+
+    auto *holder = new QWidget;
+    auto *centre = new QHBoxLayout(holder);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addStretch(1);
+    centre->addWidget(paper, 100);
+    centre->addStretch(1);
+    m_scroll->setWidget(holder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation, amounts and dates
+
+void TFYangdo::formCreate()
+{
+    C_Global &g = ctx().global;
+    const QDate today = ctx().clock.today();
+    m_propertyKind = g.gPropertyKind;
+    m_title->setText(m_propertyKind + kTitleSuffix);
+
+    auto *balanceDate = static_cast<DatePickerField *>(field(u"y_119"_s));
+    balanceDate->setDate(today);
+    connect(balanceDate, &DatePickerField::left, this, &TFYangdo::balanceDateLeft);
+    connect(static_cast<DatePickerField *>(field(u"y_231"_s)), &DatePickerField::left, this, &TFYangdo::leaseEndLeft);
+    field(u"y_99"_s)->setEnabled(false);
+    field(u"y_109"_s)->setEnabled(false);
+
+    const std::pair<const char16_t *, QString C_Global::*> office[] = {
+        {u"y_49", &C_Global::gOfficeAddress}, {u"y_50", &C_Global::gOfficeName}, {u"y_51", &C_Global::gOfficeOwner},
+        {u"y_52", &C_Global::gOfficeRegNo},   {u"y_53", &C_Global::gOfficePhone}};
+    for (const auto &[name, value] : office)
+        static_cast<QLineEdit *>(field(QString::fromUtf16(name)))->setText(g.*value);
+
+    const QString todayText = ctx().clock.todayText();
+    for (int i = 0; i < 3; ++i)
+        static_cast<QLineEdit *>(field(u"y_%1"_s.arg(28 + i)))->setText(ContractPrint::datePart(todayText, i));
+    static_cast<DatePickerField *>(field(u"y_201"_s))->setDate(today);
+    static_cast<DatePickerField *>(field(u"y_231"_s))->setDate(today.addYears(2));
+    static_cast<QLineEdit *>(field(u"y_26"_s))->setText(leaseMonths(today, today.addYears(2)));
+    static_cast<QLineEdit *>(field(u"y_13"_s))->setText(kDefaultFee);
+    static_cast<QLineEdit *>(field(u"y_14"_s))->setText(kDefaultFee);
+    for (const char16_t *name : {u"ce_1", u"ce_8", u"ce_9"})
+        static_cast<QLabel *>(field(QString::fromUtf16(name)))->setText(Won::grouped(0));
+
+    // Every text box takes no more than its column holds.
+    const QHash<QString, int> widths =
+        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), u"T_YCONTRACT"_s);
+    for (const RightsContractTable::Field &f : RightsContractTable::fields())
+        if (f.kind == FieldKind::Text)
+            if (auto *edit = qobject_cast<QLineEdit *>(field(f.control)))
+                InputGuard::limit(edit, widths.value(f.column));
+
+    if (g.gContractKind == ContractKinds::ofTransaction(RightsContractTable::kTransaction).code) {
+        m_seq->setText(g.gSelWorkNo);
+        m_dat->setText(g.gSelWorkDate);
+        bool readOk = true;
+        if (!DataRead_ProcessRTN(&readOk)) {
+            // A contract that cannot be read is not shown: a save would overwrite it with blanks.
+            if (readOk)
+                ctx().messages.warning(kNotFound, this);
+            else
+                ctx().messages.error(kReadFailedMessage, this);
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+}
+
+void TFYangdo::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_scroll->ensureVisible(0, 0);
+        field(u"y_1"_s)->setFocus();
+    }
+}
+
+QString TFYangdo::leaseMonths(const QDate &from, const QDate &to)
+{
+    if (!from.isValid() || !to.isValid())
+        return QString();
+    return QString::number(int(double(from.daysTo(to)) / 30.4375) + 1);
+}
+
+double TFYangdo::value(const QString &name) const
+{
+    auto *a = qobject_cast<AmountField *>(field(name));
+    return a ? a->value() : 0;
+}
+
+void TFYangdo::setAmount(const QString &name, double amount)
+{
+    if (auto *a = qobject_cast<AmountField *>(field(name)))
+        a->setValue(amount);
+    const QHash<QString, QString> figures{{u"y_6"_s, u"ce_1"_s}, {u"y_18"_s, u"ce_8"_s}, {u"y_19"_s, u"ce_9"_s}};
+    if (figures.contains(name))
+        static_cast<QLabel *>(field(figures.value(name)))->setText(Won::grouped(amount));
+}
+
+bool TFYangdo::balanceBroken() const
+{
+    const double parts = value(u"y_7"_s) + value(u"y_9"_s) + value(u"y_10"_s) + value(u"y_11"_s);
+    return qAbs(value(u"y_6"_s) - parts) >= 0.5;
+}
+
+QString TFYangdo::contractDate() const
+{
+    return DateParts::join(static_cast<QLineEdit *>(field(u"y_28"_s))->text(),
+                           static_cast<QLineEdit *>(field(u"y_29"_s))->text(),
+                           static_cast<QLineEdit *>(field(u"y_30"_s))->text());
+}
+
+void TFYangdo::amountLeft(const QString &name)
+{
+    if (m_redirecting)
+        return;
+    const auto balance = [this] {
+        return value(u"y_6"_s) - value(u"y_7"_s) - value(u"y_9"_s) - value(u"y_10"_s);
+    };
+    if (name == u"y_6"_s || name == u"y_7"_s) {
+        setAmount(name, value(name)); // the figure beside the premium
+        setAmount(u"y_11"_s, balance());
+    } else if (name == u"y_9"_s || name == u"y_10"_s) {
+        setAmount(u"y_11"_s, balance());
+        if (balanceBroken()) {
+            ctx().messages.information(kBalanceError, this);
+            focusLater(field(name));
+            return;
+        }
+        auto *date = static_cast<DatePickerField *>(field(name == u"y_9"_s ? u"y_99"_s : u"y_109"_s));
+        date->setEnabled(true);
+        date->setDateText(contractDate());
+        focusLater(date);
+    } else if (name == u"y_11"_s) {
+        if (balanceBroken()) {
+            ctx().messages.information(kBalanceError, this);
+            focusLater(field(name));
+            return;
+        }
+        static_cast<DatePickerField *>(field(u"y_119"_s))->setDateText(contractDate());
+        focusLater(field(u"y_119"_s));
+    } else if (name == u"y_18"_s || name == u"y_19"_s) {
+        setAmount(name, value(name));
+    }
+}
+
+void TFYangdo::balanceDateLeft()
+{
+    auto *balanceDate = static_cast<DatePickerField *>(field(u"y_119"_s));
+    auto *start = static_cast<DatePickerField *>(field(u"y_201"_s));
+    auto *end = static_cast<DatePickerField *>(field(u"y_231"_s));
+    start->setDateText(balanceDate->dateText());
+    // Two calendar years on; 29 February falls on 28 February.
+    end->setDateText(start->isBlank() ? QString() : start->date().addYears(2).toString(u"yyyy-MM-dd"_s));
+    leaseEndLeft();
+}
+
+void TFYangdo::leaseEndLeft()
+{
+    auto *start = static_cast<DatePickerField *>(field(u"y_201"_s));
+    auto *end = static_cast<DatePickerField *>(field(u"y_231"_s));
+    static_cast<QLineEdit *>(field(u"y_26"_s))
+        ->setText(leaseMonths(start->isBlank() ? QDate() : start->date(), end->isBlank() ? QDate() : end->date()));
+}
+
+QWidget *TFYangdo::invalidDatePart() const
+{
+    const int bad = DateParts::firstInvalid(static_cast<QLineEdit *>(field(u"y_28"_s))->text(),
+                                            static_cast<QLineEdit *>(field(u"y_29"_s))->text(),
+                                            static_cast<QLineEdit *>(field(u"y_30"_s))->text());
+    return bad < 0 ? nullptr : field(u"y_%1"_s.arg(28 + bad));
+}
+
+void TFYangdo::focusLater(QWidget *w)
+{
+    // After the focus change running now; fields passed on the way run no exit rules.
+    m_redirecting = true;
+    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
+        if (target) {
+            if (!target->isActiveWindow())
+                target->activateWindow();
+            target->setFocus(Qt::OtherFocusReason);
+        }
+        m_redirecting = false;
+    });
+}
+
+void TFYangdo::setPointSize(QWidget *w, qreal size)
+{
+    QFont f = w->font();
+    if (f.pointSizeF() != size) {
+        f.setPointSizeF(size);
+        w->setFont(f);
+    }
+}
+
+bool TFYangdo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_innerPanel && event->type() == QEvent::Resize && m_picker)
+        m_picker->setGeometry(m_innerPanel->rect());
+    return Screen::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and loading
+
+QVariantMap TFYangdo::DataMove_ProcessRTN() const
+{
+    QVariantMap row;
+    row.insert(u"Y_MMGB"_s, nonNull(m_propertyKind));
+    row.insert(u"Y_GRGB"_s, RightsContractTable::kTransaction);
+    row.insert(u"Y_C99"_s, RightsContractTable::kExplainKind);
+    const bool joint = m_joint->isChecked();
+    for (const RightsContractTable::Field &f : RightsContractTable::fields()) {
+        QWidget *w = field(f.control);
+        switch (f.kind) {
+        case FieldKind::Text:
+            // Without joint brokerage the second broker's columns hold the empty text.
+            if (f.column >= u"Y_C61"_s && f.column <= u"Y_C65"_s && !joint)
+                row.insert(f.column, u""_s);
+            else
+                row.insert(f.column, nonNull(static_cast<QLineEdit *>(w)->text().trimmed()));
+            break;
+        case FieldKind::Memo: {
+            // What is handed over keeps its blanks; the special terms are trimmed.
+            const QString memo = static_cast<QPlainTextEdit *>(w)->toPlainText();
+            row.insert(f.column, nonNull(MemoText::forStorage(f.control == u"y_27"_s ? memo.trimmed() : memo)));
+            break;
+        }
+        case FieldKind::Amount:
+            row.insert(f.column, static_cast<AmountField *>(w)->value());
+            break;
+        case FieldKind::Date:
+            row.insert(f.column, nonNull(static_cast<DatePickerField *>(w)->dateText()));
+            break;
+        case FieldKind::Choice:
+            row.insert(f.column, nonNull(static_cast<QComboBox *>(w)->currentText().trimmed()));
+            break;
+        case FieldKind::DateParts:
+            row.insert(f.column, contractDate());
+            break;
+        case FieldKind::Joint:
+            row.insert(f.column, joint ? u"Y"_s : u""_s);
+            break;
+        }
+    }
+    return row;
+}
+
+bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
+{
+    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
+    const QVariantMap row = RightsContractTable::read(db, m_seq->text(), m_dat->text(), readOk);
+    if (row.isEmpty())
+        return false;
+    const bool joint = row.value(u"Y_C60"_s).toString() == u"Y"_s;
+    for (const RightsContractTable::Field &f : RightsContractTable::fields()) {
+        QWidget *w = field(f.control);
+        const QString text = row.value(f.column).toString();
+        switch (f.kind) {
+        case FieldKind::Text:
+            static_cast<QLineEdit *>(w)->setText(f.column >= u"Y_C61"_s && f.column <= u"Y_C65"_s && !joint ? QString()
+                                                                                                          : text);
+            break;
+        case FieldKind::Memo:
+            static_cast<QPlainTextEdit *>(w)->setPlainText(MemoText::forMemo(text));
+            break;
+        case FieldKind::Amount:
+            setAmount(f.control, row.value(f.column).toDouble());
+            break;
+        case FieldKind::Date:
+            static_cast<DatePickerField *>(w)->setDateText(text);
+            break;
+        case FieldKind::Choice: {
+            auto *list = static_cast<QComboBox *>(w);
+            list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
+            break;
+        }
+        case FieldKind::DateParts: {
+            const QStringList parts = DateParts::split(text);
+            for (int i = 0; i < 3; ++i)
+                static_cast<QLineEdit *>(field(u"y_%1"_s.arg(28 + i)))->setText(parts.at(i));
+            break;
+        }
+        case FieldKind::Joint:
+            m_joint->setChecked(joint);
+            m_secondBroker->setVisible(joint);
+            break;
+        }
+    }
+    // The dates of the interim payments count once there is such a payment.
+    field(u"y_99"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_9"_s))->text().isEmpty());
+    field(u"y_109"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_10"_s))->text().isEmpty());
+    // Long memos and amounts in words are set smaller, as on paper.
+    auto *scope = static_cast<QPlainTextEdit *>(field(u"y_12"_s));
+    if (scope->blockCount() >= 4)
+        setPointSize(scope, 7);
+    auto *terms = static_cast<QPlainTextEdit *>(field(u"y_27"_s));
+    setPointSize(terms, terms->blockCount() < 4 ? 9 : 7);
+    for (const char16_t *name : {u"y_18", u"y_19"}) {
+        QWidget *w = field(QString::fromUtf16(name));
+        setPointSize(w, cp949Bytes(static_cast<QLineEdit *>(w)->text()) < 9 ? 9 : 8);
+    }
+    m_propertyKind = row.value(u"Y_MMGB"_s).toString();
+    m_title->setText(m_propertyKind + kTitleSuffix);
+    ctx().global.gExplainKind = row.value(u"Y_C99"_s).toString();
+    m_version = RecordStore::version(db, RightsContractTable::statements(),
+                                     {{u"Y_WKNO"_s, m_seq->text().trimmed().toInt()}, {u"Y_WKDT"_s, m_dat->text()}});
+    return true;
+}
+
+void TFYangdo::b_SaveClick()
+{
+    const auto refuse = [this](QWidget *at) {
+        ctx().messages.information(kCheckInput, this);
+        focusLater(at);
+    };
+    const auto empty = [this](const char16_t *name) {
+        return static_cast<QLineEdit *>(field(QString::fromUtf16(name)))->text().trimmed().isEmpty();
+    };
+    if (empty(u"y_1") || empty(u"y_2") || empty(u"y_4") || empty(u"y_5"))
+        return refuse(field(u"y_1"_s));
+    for (const char16_t *name : {u"y_6", u"y_31", u"y_40"})
+        if (empty(name))
+            return refuse(field(QString::fromUtf16(name)));
+    // A contract date that is not one is not stored: the part at fault gets the focus.
+    if (QWidget *bad = invalidDatePart())
+        return refuse(bad);
+
+    SaveRequest request;
+    request.table = &RightsContractTable::statements();
+    request.messages = &SaveMessages::contract();
+    request.key = {m_seq->text(), m_dat->text()};
+    request.newKeyDate = ctx().clock.todayText();
+    request.values = DataMove_ProcessRTN();
+    request.expectedVersion = m_version;
+
+    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
+    SaveOutcome out = RecordStore::save(db, request);
+    if (out.conflict != SaveConflict::None) {
+        // Another workstation changed or deleted this contract since it was read here.
+        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
+        case ConflictChoice::Reload:
+            reloadStored();
+            return;
+        case ConflictChoice::SaveAnyway:
+            request.overwrite = true;
+            out = RecordStore::save(db, request);
+            break;
+        case ConflictChoice::Cancel:
+            return;
+        }
+    }
+    m_seq->setText(out.key.number);
+    m_dat->setText(out.key.date);
+    if (out.ok) {
+        m_version = out.version;
+        markSaved();
+    }
+    tellSaveOutcome(ctx().messages, out, this);
+}
+
+void TFYangdo::reloadStored()
+{
+    bool readOk = true;
+    if (DataRead_ProcessRTN(&readOk)) {
+        markSaved();
+        return;
+    }
+    ctx().messages.show(readOk ? MessageKind::Warning : MessageKind::Error, readOk ? kNotFound : kReadFailedMessage,
+                        this);
+    markSaved(); // what is on screen is gone from the database; nothing to ask about
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing, the clause picker, the explanation document, address search
+
+void TFYangdo::b_PrintClick()
+{
+    const StoredPrintout printout{&RightsContractTable::read, &buildRightsContractReport};
+    printStoredContract(ctx(), printout, m_seq->text(), m_dat->text(), m_printStrip->toPrinter(),
+                        m_printStrip->copiesText(), this);
+}
+
+void TFYangdo::b_SPECClick()
+{
+    const ContractHooks::PickerFactory &factory = ContractHooks::clausePicker();
+    if (!factory)
+        return;
+    ctx().global.gSpecKind = kSpecKind;
+    if (m_picker)
+        return; // one picker at a time
+    m_titleBar->setEnabled(false);
+    m_picker = factory(ctx(), this);
+    m_picker->hide();
+    m_picker->setWindowFlags(Qt::Widget);
+    m_picker->setParent(m_innerPanel);
+    m_picker->setGeometry(m_innerPanel->rect());
+    m_innerPanel->installEventFilter(this);
+    m_picker->show();
+    m_picker->raise();
+    connect(m_picker, &QObject::destroyed, m_titleBar, [bar = m_titleBar] { bar->setEnabled(true); });
+}
+
+void TFYangdo::sBitBtn2Click()
+{
+    ctx().messages.information(kNoExplanation, this);
+}
+
+void TFYangdo::sBitBtn3Click()
+{
+    ctx().global.gUrl = kAddressSearch;
+    ctx().desktop.openUrl(QUrl(ctx().global.gUrl));
+}
