@@ -1,6 +1,7 @@
 #include "ExplainKinds.h"
 #include "GoldenPage.h"
 
+#include "reports/PageRenderer.h"
 #include "reports/explain/ExplainReport.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,8 @@ void TestExplainGolden::pageModel()
         ExplainReport::build(kind, filled ? sampleValues(*k.form) : QMap<QString, QString>());
     QCOMPARE(doc.pages.size(), 2);
     const QString name = u"explain-%1-%2"_s.arg(kind.toLower(), filled ? u"filled"_s : u"empty"_s);
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + name + u".pdf"_s);
     const QString diff = GoldenPage::compare(doc, name, u"\\d{4}-\\d{2}-\\d{2}"_s);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
