@@ -270,8 +270,10 @@ double parties(FormSheet &s, double top)
         s.value(n(1), C1, y + r, 24, r, kCaption, kCentre);
         cell(s, C1 + 24, y + r, 110 - C1 - 24, r, n(2));
         s.caption(110, y + r, 18, r, u"성       명"_s, kCaption);
-        cell(s, 128, y + r, 175 - 128, r, n(4));
-        s.caption(175, y + r, W - 175, r, u"서명 또는 날인"_s, kSmall);
+        // The place to sign is the right end of the name's cell, as the brokers' is.
+        s.frame(128, y + r, W - 128, r);
+        s.value(n(4), 128 + 1.2, y + r, 175 - 128 - 2.4, r, kData);
+        s.lines(175, y + r, W - 175, r, u"서명 또는 날인"_s, kSmall);
     };
     party(top, u"매 도 인\n(임 대 인)"_s, 1401);
     party(top + 2 * r, u"매 수 인\n(임 차 인)"_s, 1501);
