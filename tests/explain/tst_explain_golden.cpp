@@ -15,7 +15,35 @@ class TestExplainGolden : public QObject
 private slots:
     void pageModel_data();
     void pageModel();
+    void frameCounts_data();
+    void frameCounts();
 };
+
+void TestExplainGolden::frameCounts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("EH") << u"EH"_s << 105 << 115;
+    QTest::newRow("EB") << u"EB"_s << 93 << 104;
+}
+
+// The grids of the building forms, box for box.
+void TestExplainGolden::frameCounts()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    const Report::Document doc = ExplainReport::build(kind, {});
+    QCOMPARE(doc.pages.size(), 2);
+    const int counts[2] = {first, second};
+    for (int p = 0; p < 2; ++p) {
+        int frames = 0;
+        for (const Report::Item &i : doc.pages.at(p).items)
+            frames += i.kind == Report::ItemKind::Frame ? 1 : 0;
+        QCOMPARE(frames, counts[p]);
+    }
+}
 
 void TestExplainGolden::pageModel_data()
 {
