@@ -283,6 +283,9 @@ void TestExplainKinds::importFromContract()
         QCOMPARE(f.text(u"110"_s), u"철근콘크리트조"_s);
     }
     QCOMPARE(f.rowCount(7), 0);
+    // The two pages of the screen as drawn, to look at.
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_SCREEN"); !keep.isEmpty())
+        doc->findChild<QWidget *>(u"DocumentPaper"_s)->grab().save(QString::fromLocal8Bit(keep) + kind + u".png"_s);
 }
 
 void TestExplainKinds::saveAndReopen()

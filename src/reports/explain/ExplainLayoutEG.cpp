@@ -74,7 +74,7 @@ void page2(FormSheet &s)
     double y = amounts(s, 6, u"⑤거래예정금액 등"_s);
     y = taxes(s, y, u"⑥취득시부담할\n조세의 종류 및 세율"_s);
     y = band(s, y, 7, u"Ⅱ. 중개업자 세부 확인사항"_s);
-    y = unregisteredRights(s, y, 40, u"⑦실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s);
+    y = unregisteredRights(s, y, 60, u"⑦실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s);
     closing(s, y, y + 7 + 30 + 16 + 25 + 40,
             {.caption = u"⑧중개수수료\n및 실비의 금\n액과 산출내역"_s,
              .note = {u"※ 중개수수료는 거래금액의 1천분의 9 이내에서 중개의뢰인과"_s,

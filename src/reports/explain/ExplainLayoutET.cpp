@@ -61,14 +61,15 @@ void page1(FormSheet &s)
                         u"중개대상물 확인ㆍ설명서[ III ] ( 토 지 )"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s, q({1, 2}), 70, 60});
     y = evidence(s, y);
     y = notes(s, y);
-    y = object(s, y, 7);
-    y = rights(s, y, 40);
+    y = object(s, y, 8);
+    y = rights(s, y, 50);
     y = landUse(s, y);
-    s.caption(0, y, C1, 22.5, u"④입지조건"_s, kCaption);
-    y = roadAndTransport(s, y, 7.5, 61);
-    s.caption(0, y, V, 9, u"⑤비선호시설(1km이내)"_s, kCaption);
-    choices(s, V, y, W - V, 9, u" [  ] 없음     [  ] 있음 (종류 및 위치  :§                            )"_s, q({601, 602, 603}));
-    y = amounts(s, y + 9, u"⑥거래예정금액 등"_s);
+    s.caption(0, y, C1, 25.5, u"④입지조건"_s, kCaption);
+    y = roadAndTransport(s, y, 8.5, 61);
+    s.caption(0, y, V, 10, u"⑤비선호시설(1km이내)"_s, kCaption);
+    choices(s, V, y, W - V, 10, u" [  ] 없음     [  ] 있음 (종류 및 위치  :§                            )"_s,
+            q({601, 602, 603}));
+    y = amounts(s, y + 10, u"⑥거래예정금액 등"_s);
     taxes(s, y, u"⑦취득시부담할\n조세의 종류 및 세율"_s);
     paperNote(s, kPage1Bottom - 5);
 }
@@ -77,7 +78,7 @@ void page2(FormSheet &s)
 {
     s.text(160, 0, W - 160, 5.5, u"(제2쪽)"_s, kSmall, kRight);
     double y = band(s, 6, 7, u"Ⅱ. 중개업자 세부 확인사항"_s);
-    y = unregisteredRights(s, y, 50, u"⑧실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s);
+    y = unregisteredRights(s, y, 70, u"⑧실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s);
     closing(s, y, y + 7 + 30 + 20.5 + 25 + 40,
             {.caption = u"⑨중개수수료\n및 실비의 금\n액과 산출내역"_s,
              .note = {u"※ 중개수수료는 거래금액의 1천분의 9 이내에서 중개의뢰인과 "_s,

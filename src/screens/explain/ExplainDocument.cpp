@@ -610,6 +610,7 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         switch (item.input) {
         case Input::Free:
+        case Input::TaxIncluded:
             break;
         case Input::Computed:
             edit->setEnabled(false);

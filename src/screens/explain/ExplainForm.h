@@ -42,21 +42,21 @@ struct MemoFont
 
 struct Item
 {
-    QString number;          // "101", "1305", "yy"
+    QString number{};          // "101", "1305", "yy"
     Kind kind = Kind::Text;
-    QString caption;         // beside a box or button; what a field holds
-    QString group;           // radio group
+    QString caption{};         // beside a box or button; what a field holds
+    QString group{};           // radio group
     bool isDefault = false;  // the button selected on a new screen
-    QString importFrom;      // contract column copied into it when a document is new
+    QString importFrom{};      // contract column copied into it when a document is new
     bool noneAtImport = false; // a memo that a new document sets to "해당없음"
-    MemoFont font;
+    MemoFont font{};
     Input input = Input::Free;
     bool amount = false;     // a won amount text: stored with "\", shown with "₩"
     int width = 0;           // field width in pixels; 0 stretches (memos: least width, 0 the usual)
     int height = 0;          // memo height in pixels; 0 the usual
     bool untrimmed = false;  // printed as typed, blanks included
-    QString column;          // when the column does not follow the number
-    QString printedOnlyWith; // printed only while this box is checked (c_019 with c_018)
+    QString column{};          // when the column does not follow the number
+    QString printedOnlyWith{}; // printed only while this box is checked (c_019 with c_018)
     bool coBroker = false;   // second broker: imported and stored only with co-brokerage
 
     QString controlName() const { return QStringLiteral("c_") + number; }
@@ -72,9 +72,9 @@ enum class RowStyle { Normal, Header, Title, TypeLine, Note, PageMark };
 // co-brokerage box; "\n" starts a new line; the rest is fixed text.
 struct Row
 {
-    QString group;   // caption shared by consecutive rows ("토  지")
-    QString caption; // row caption ("소재지"); "\n" breaks it
-    QString content;
+    QString group{};   // caption shared by consecutive rows ("토  지")
+    QString caption{}; // row caption ("소재지"); "\n" breaks it
+    QString content{};
     RowStyle style = RowStyle::Normal;
 };
 
@@ -82,8 +82,8 @@ enum class SectionStyle { Plain, Heading, Grid };
 
 struct Section
 {
-    QString caption; // left column of a grid; the text of a heading
-    QList<Row> rows;
+    QString caption{}; // left column of a grid; the text of a heading
+    QList<Row> rows{};
     SectionStyle style = SectionStyle::Grid;
     int page = 1;
     bool coBroker = false; // the second broker's panel, shown with co-brokerage only
@@ -93,28 +93,28 @@ struct Section
 // selected and `clear` buttons left unselected.
 struct Coupling
 {
-    QString trigger;
-    QStringList select;
-    QStringList clear;
+    QString trigger{};
+    QStringList select{};
+    QStringList clear{};
 };
 
 struct BuildingBox
 {
-    QStringList propertyKinds; // M_MMGB texts
-    QString item;
+    QStringList propertyKinds{}; // M_MMGB texts
+    QString item{};
 };
 
 struct Description
 {
-    QString kind;          // "EH"
-    QString windowCaption;
+    QString kind{};          // "EH"
+    QString windowCaption{};
     QWidget *C_Global::*instance = nullptr;
-    QList<Item> items;     // in column order
-    QList<Section> sections;
-    QList<BuildingBox> buildingBoxes;
-    QString saleBox;       // ticked when the contract is a sale
-    QString leaseBox;      // ticked for any other transaction
-    QList<Coupling> couplings;
+    QList<Item> items{};     // in column order
+    QList<Section> sections{};
+    QList<BuildingBox> buildingBoxes{};
+    QString saleBox{};       // ticked when the contract is a sale
+    QString leaseBox{};      // ticked for any other transaction
+    QList<Coupling> couplings{};
 
     const Item *item(const QString &number) const;
     // Numbers of the items placed by the rows, in the order they appear on the screen.
