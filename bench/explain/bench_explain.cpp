@@ -1,9 +1,11 @@
-// bench_explain DB OUTDIR: the residential explanation document on a full office database.
+// bench_explain DB OUTDIR [KIND...]: the explanation documents (all four kinds unless named) on a
+// full office database.
 //
 // 1. Open (import from the contract), save (a new row) and reopen, through the real document
-//    window, against the same statements run bare through the driver: read the contract, select
-//    the document by key, insert every column, commit, select it again. Each round uses a
-//    contract of its own, so every save inserts.
+//    window, against the same statements run bare through the driver (read the contract, select
+//    the document by key, insert every column, commit, select it again) while a plain window
+//    with as many input widgets as the form is created and shown twice: the cost of a form of
+//    ~150 inputs is its widgets. Each round uses a contract of its own, so every save inserts.
 // 2. Its two-page PDF (page model built from the screen's values, then rendered), against a bare
 //    QPrinter PDF that draws the same texts in the same fonts at the same places and as many
 //    frames straight with QPainter, with no page model.
@@ -19,7 +21,10 @@
 #include "reports/PageModel.h"
 #include "reports/PageRenderer.h"
 #include "reports/explain/ExplainReport.h"
+#include "screens/explain/TFConfirmEB.h"
+#include "screens/explain/TFConfirmEG.h"
 #include "screens/explain/TFConfirmEH.h"
+#include "screens/explain/TFConfirmET.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +35,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,16 +100,54 @@ int count(const QString &table)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+QString gKind = u"EH"_s; // the kind being measured
+
+ExplainDocument *create(TestContext &t, QWidget *owner)
+{
+    if (gKind == u"EB")
+        return new TFConfirmEB(t.ctx, owner);
+    if (gKind == u"ET")
+        return new TFConfirmET(t.ctx, owner);
+    if (gKind == u"EG")
+        return new TFConfirmEG(t.ctx, owner);
+    return new TFConfirmEH(t.ctx, owner);
+}
+
 // Opens the document of contract `no` as the contract screen does and lets it paint once.
-std::unique_ptr<TFConfirmEH> open(TestContext &t, QWidget *owner, int no)
+std::unique_ptr<ExplainDocument> open(TestContext &t, QWidget *owner, int no)
 {
     t.global.gSelWorkNo = QString::number(no);
     t.global.gSelWorkDate = kDate;
-    auto doc = std::make_unique<TFConfirmEH>(t.ctx, owner);
+    std::unique_ptr<ExplainDocument> doc(create(t, owner));
     doc->show();
     QCoreApplication::processEvents();
     return doc;
 }
+
+// A plain window of `inputs` line edits and check boxes in a scroll area, shown and painted once.
+void plainWindow(QWidget *owner, int inputs)
+{
+    QDialog window(owner);
+    window.resize(1049, 812);
+    auto *scroll = new QScrollArea(&window);
+    scroll->setWidgetResizable(true);
+    auto *paper = new QWidget;
+    scroll->setWidget(paper);
+    auto *grid = new QGridLayout(paper);
+    for (int n = 0; n < inputs; ++n) {
+        if (n % 2)
+            grid->addWidget(new QCheckBox(u"항목 %1"_s.arg(n), paper), n / 4, n % 4);
+        else
+            grid->addWidget(new QLineEdit(paper), n / 4, n % 4);
+    }
+    auto *outer = new QGridLayout(&window);
+    outer->addWidget(scroll);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+int gInputs = 0;      // input widgets of the kind's form
+QList<double> gOpens; // opening times of the document window, ms
 
 // Through the program: open (imports the contract), save (inserts), close, reopen (reads the
 // stored row), close. Negative when a step did not do what it should.
@@ -108,7 +156,10 @@ double viaProgram(TestContext &t, QWidget *owner, int no)
     QElapsedTimer timer;
     timer.start();
     {
+        QElapsedTimer opening;
+        opening.start();
         const auto doc = open(t, owner, no);
+        gOpens.append(opening.nsecsElapsed() / 1e6);
         if (!doc->wasImported())
             return -1;
         doc->b_SaveClick();
@@ -142,11 +193,13 @@ bool selectByKey(const QString &statement, int no, bool *found)
     return true;
 }
 
-// The same statements bare: contract, select by key, insert of every column, commit, select.
-double bare(int no, const QVariantList &values)
+// The same statements bare, with a plain window of as many inputs opened for the import and
+// again for the reading back: contract, select by key, insert of every column, commit, select.
+double bare(QWidget *owner, int no, const QVariantList &values)
 {
     QElapsedTimer timer;
     timer.start();
+    plainWindow(owner, gInputs);
     bool found = false;
     if (!selectByKey(ContractTable::kSelectForPrint, no, &found) || !found)
         return -1;
@@ -168,6 +221,7 @@ double bare(int no, const QVariantList &values)
         return -1;
     if (!selectByKey(ExplainTable::kSelectByKey, no, &found) || !found)
         return -1;
+    plainWindow(owner, gInputs);
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -191,7 +245,7 @@ double engine(const QMap<QString, QString> &values, const QString &path)
 {
     QElapsedTimer t;
     t.start();
-    const Report::Document doc = ExplainReport::build(u"EH"_s, values);
+    const Report::Document doc = ExplainReport::build(gKind, values);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -209,6 +263,69 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &, const QString &m
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+bool measure(TestContext &t, QWidget &owner, const QString &dir)
+{
+    gOpens.clear();
+    gInputs = 0;
+    for (const ExplainForm::Item &i : ExplainForm::ofKind(gKind)->items)
+        gInputs += i.input == ExplainForm::Input::Computed ? 0 : 1;
+    const int documents = count(u"t_explain"_s);
+    // One warm-up round of each, then the measured rounds.
+    const int first = addContracts(2 * (kSaveRounds + 1));
+    if (first < 0)
+        return false;
+    if (viaProgram(t, &owner, first) < 0) {
+        std::fprintf(stderr, "the document did not import, save and reopen\n");
+        return false;
+    }
+    const QVariantList values = insertValues(first);
+    if (bare(&owner, first + 1, values) < 0) {
+        std::fprintf(stderr, "bare statements failed: %s\n", qPrintable(db().lastError().text()));
+        return false;
+    }
+    QList<double> program, baseline;
+    for (int r = 1; r <= kSaveRounds; ++r) {
+        program.append(viaProgram(t, &owner, first + 2 * r));
+        baseline.append(bare(&owner, first + 2 * r + 1, values));
+        if (program.last() < 0 || baseline.last() < 0) {
+            std::fprintf(stderr, "round %d failed\n", r);
+            return false;
+        }
+    }
+    const double p = Bench::median(program), b = Bench::median(baseline);
+    std::printf("explain %s open-import-save-reopen (%d documents, %d inputs): program %.1f ms, bare with a plain "
+                "window %.1f ms, ratio %.2f (target <= 1.30); window opens in %.1f ms (target <= 100)\n",
+                qPrintable(gKind), documents, gInputs, p, b, p / b, Bench::median(gOpens));
+    std::fflush(stdout);
+
+    // The printout of a stored document as the screen fills it, with a register memo of five
+    // lines that has to be set smaller to fit its box.
+    QMap<QString, QString> printed = open(t, &owner, first)->printValues();
+    if (printed.contains(u"q_201"_s))
+        printed.insert(u"q_201"_s, u"소유자 김갑동\n1. 2020.01.05 매매\n2. 2021.03.01 근저당권 설정 채권최고액 금 "
+                               u"120,000,000원\n3. 2022.07.15 전세권 설정\n4. 2023.11.30 말소"_s);
+    const Report::Document doc = ExplainReport::build(gKind, printed);
+    int texts = 0, frames = 0;
+    for (const Report::Page &page : doc.pages)
+        for (const Report::Item &i : page.items) {
+            if (isFrame(i))
+                ++frames;
+            else if (!i.text.isEmpty())
+                ++texts;
+        }
+    engine(printed, dir + u"/explain-"_s + gKind + u"-warm.pdf"_s);
+    Bench::barePdf(doc, dir + u"/explain-"_s + gKind + u"-warm-bare.pdf"_s);
+    QList<double> e, bp;
+    for (int r = 0; r < kPdfRounds; ++r) {
+        e.append(engine(printed, dir + u"/explain-"_s + gKind + u"-engine.pdf"_s));
+        bp.append(Bench::barePdf(doc, dir + u"/explain-"_s + gKind + u"-bare.pdf"_s));
+    }
+    const double me = Bench::median(e), mb = Bench::median(bp);
+    std::printf("explain %s pdf (%d texts, %d frames and rules): engine %.1f ms, bare %.1f ms, ratio %.2f (target <= 2.00)\n", qPrintable(gKind), texts,
+                frames, me, mb, me / mb);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -219,7 +336,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setFont(QFont(u"NanumGothic"_s, 10));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_explain DB [OUTDIR]\n");
+        std::fprintf(stderr, "usage: bench_explain DB [OUTDIR [KIND...]]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
@@ -232,59 +349,20 @@ int main(int argc, char *argv[])
 
     TestContext t(kConnection);
     QWidget owner;
-    const int documents = count(u"t_explain"_s);
-    // One warm-up round of each, then the measured rounds.
-    const int first = addContracts(2 * (kSaveRounds + 1));
-    if (first < 0)
-        return 1;
-    if (viaProgram(t, &owner, first) < 0) {
-        std::fprintf(stderr, "the document did not import, save and reopen\n");
-        return 1;
-    }
-    const QVariantList values = insertValues(first);
-    if (bare(first + 1, values) < 0) {
-        std::fprintf(stderr, "bare statements failed: %s\n", qPrintable(db().lastError().text()));
-        return 1;
-    }
-    QList<double> program, baseline;
-    for (int r = 1; r <= kSaveRounds; ++r) {
-        program.append(viaProgram(t, &owner, first + 2 * r));
-        baseline.append(bare(first + 2 * r + 1, values));
-        if (program.last() < 0 || baseline.last() < 0) {
-            std::fprintf(stderr, "round %d failed\n", r);
+    QStringList kinds;
+    for (int n = 3; n < argc; ++n)
+        kinds << QString::fromLocal8Bit(argv[n]);
+    if (kinds.isEmpty())
+        kinds = {u"EH"_s, u"EB"_s, u"ET"_s, u"EG"_s};
+    for (const QString &kind : kinds) {
+        if (!ExplainForm::ofKind(kind)) {
+            std::fprintf(stderr, "unknown kind %s\n", qPrintable(kind));
+            return 2;
+        }
+        gKind = kind;
+        if (!measure(t, owner, dir))
             return 1;
-        }
     }
-    const double p = Bench::median(program), b = Bench::median(baseline);
-    std::printf("explain open-import-save-reopen (%d documents): program %.1f ms, bare %.1f ms, ratio %.2f "
-                "(target <= 1.50)\n",
-                documents, p, b, p / b);
-    std::fflush(stdout);
-
-    // The printout of a stored document as the screen fills it, with a register memo of five
-    // lines that has to be set smaller to fit its box.
-    QMap<QString, QString> printed = open(t, &owner, first)->printValues();
-    printed.insert(u"q_201"_s, u"소유자 김갑동\n1. 2020.01.05 매매\n2. 2021.03.01 근저당권 설정 채권최고액 금 "
-                               u"120,000,000원\n3. 2022.07.15 전세권 설정\n4. 2023.11.30 말소"_s);
-    const Report::Document doc = ExplainReport::build(u"EH"_s, printed);
-    int texts = 0, frames = 0;
-    for (const Report::Page &page : doc.pages)
-        for (const Report::Item &i : page.items) {
-            if (isFrame(i))
-                ++frames;
-            else if (!i.text.isEmpty())
-                ++texts;
-        }
-    engine(printed, dir + u"/explain-warm.pdf"_s);
-    Bench::barePdf(doc, dir + u"/explain-warm-bare.pdf"_s);
-    QList<double> e, bp;
-    for (int r = 0; r < kPdfRounds; ++r) {
-        e.append(engine(printed, dir + u"/explain-engine.pdf"_s));
-        bp.append(Bench::barePdf(doc, dir + u"/explain-bare.pdf"_s));
-    }
-    const double me = Bench::median(e), mb = Bench::median(bp);
-    std::printf("explain pdf (%d texts, %d frames and rules): engine %.1f ms, bare %.1f ms, ratio %.2f (target <= 2.00)\n", texts,
-                frames, me, mb, me / mb);
     Connection::close(kConnection);
     return 0;
 }

@@ -31,21 +31,21 @@ const TableStatements &statements()
         for (const QString &name : c.mid(2))
             assignments.append(name + QStringLiteral(" = :") + name);
         TableStatements s{
-            Sql::lines({QStringLiteral("select * from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
+            .select = Sql::lines({QStringLiteral("select * from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                         QStringLiteral("   and m_wkdt = :m_wkdt")}),
-            Sql::lines({QStringLiteral("insert into t_mcontract"), QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            .insert = Sql::lines({QStringLiteral("insert into t_mcontract"), QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'),
                         QStringLiteral(" values"), QLatin1Char('(') + params.join(QStringLiteral(", ")) + QLatin1Char(')')}),
-            Sql::lines({QStringLiteral("update t_mcontract"), QStringLiteral("set"),
+            .update = Sql::lines({QStringLiteral("update t_mcontract"), QStringLiteral("set"),
                         assignments.join(QStringLiteral(",\n")), QStringLiteral(" where M_WKNO = :M_WKNO"),
                         QStringLiteral("   and M_WKDT = :M_WKDT")}),
-            Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
+            .remove = Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                         QStringLiteral("   and m_wkdt = :m_wkdt")}),
-            Numbering::kContract,
-            QStringLiteral("M_WKNO"),
-            QStringLiteral("M_WKDT"),
+            .numbering = Numbering::kContract,
+            .numberParam = QStringLiteral("M_WKNO"),
+            .dateParam = QStringLiteral("M_WKDT"),
+            .sequence = QStringLiteral("SEQ_MCONTRACT_WKNO"),
+            .numberTaken = QStringLiteral("select 1 from t_mcontract where m_wkno = :M_WKNO"),
         };
-        s.sequence = QStringLiteral("SEQ_MCONTRACT_WKNO");
-        s.numberTaken = QStringLiteral("select 1 from t_mcontract where m_wkno = :M_WKNO");
         return s;
     }();
     return t;

@@ -76,18 +76,18 @@ const TableStatements &statements()
         update += {QStringLiteral(" where c_wkno = :c_wkno"), QStringLiteral("   and c_wkdt = :c_wkdt")};
 
         TableStatements s{
-            Sql::lines({QStringLiteral("select * from t_customer"), QStringLiteral(" where c_wkno = :c_wkno"),
+            .select = Sql::lines({QStringLiteral("select * from t_customer"), QStringLiteral(" where c_wkno = :c_wkno"),
                         QStringLiteral("   and c_wkdt = :c_wkdt")}),
-            Sql::lines(insert),
-            Sql::lines(update),
-            Sql::lines({QStringLiteral("delete from t_customer"), QStringLiteral(" where c_wkno = :c_wkno"),
+            .insert = Sql::lines(insert),
+            .update = Sql::lines(update),
+            .remove = Sql::lines({QStringLiteral("delete from t_customer"), QStringLiteral(" where c_wkno = :c_wkno"),
                         QStringLiteral("   and c_wkdt = :c_wkdt")}),
-            Numbering::kCustomer,
-            QStringLiteral("C_WKNO"),
-            QStringLiteral("C_WKDT"),
+            .numbering = Numbering::kCustomer,
+            .numberParam = QStringLiteral("C_WKNO"),
+            .dateParam = QStringLiteral("C_WKDT"),
+            .sequence = QStringLiteral("SEQ_CUSTOMER_WKNO"),
+            .numberTaken = QStringLiteral("select 1 from t_customer where c_wkno = :C_WKNO"),
         };
-        s.sequence = QStringLiteral("SEQ_CUSTOMER_WKNO");
-        s.numberTaken = QStringLiteral("select 1 from t_customer where c_wkno = :C_WKNO");
         return s;
     }();
     return t;

@@ -11,59 +11,59 @@ namespace ReferenceTables {
 
 const TableStatements &clause()
 {
-    static const TableStatements t{
-        Sql::lines({QStringLiteral("select * from t_spec"), QStringLiteral(" where c_spid = :c_spid"),
-                    QStringLiteral("   and c_spky = :c_spky")}),
-        Sql::lines({QStringLiteral("insert into t_spec"), QStringLiteral("   (c_spid, c_spky, c_spct)"),
-                    QStringLiteral(" values"), QStringLiteral("   (:c_spid, :c_spky, :c_spct)")}),
-        Sql::lines({QStringLiteral("update t_spec"), QStringLiteral("   set c_spct = :c_spct"),
-                    QStringLiteral(" where c_spid = :c_spid"), QStringLiteral("   and c_spky = :c_spky")}),
-        Sql::lines({QStringLiteral("delete from t_spec"), QStringLiteral(" where c_spid = :c_spid"),
-                    QStringLiteral("   and c_spky = :c_spky")}),
+    static const TableStatements t = [] {
+        TableStatements s;
+        s.select = Sql::lines({QStringLiteral("select * from t_spec"), QStringLiteral(" where c_spid = :c_spid"),
+                    QStringLiteral("   and c_spky = :c_spky")});
+        s.insert = Sql::lines({QStringLiteral("insert into t_spec"), QStringLiteral("   (c_spid, c_spky, c_spct)"),
+                    QStringLiteral(" values"), QStringLiteral("   (:c_spid, :c_spky, :c_spct)")});
+        s.update = Sql::lines({QStringLiteral("update t_spec"), QStringLiteral("   set c_spct = :c_spct"),
+                    QStringLiteral(" where c_spid = :c_spid"), QStringLiteral("   and c_spky = :c_spky")});
+        s.remove = Sql::lines({QStringLiteral("delete from t_spec"), QStringLiteral(" where c_spid = :c_spid"),
+                    QStringLiteral("   and c_spky = :c_spky")});
         // The clause-number statement is the two texts run together, exactly so.
-        QStringLiteral(" select COALESCE(max(c_spid), 0) c_spid From t_spec ") + QStringLiteral("where c_spky = :c_spky "),
-        QStringLiteral("C_SPID"),
-        QStringLiteral("C_SPKY"),
-    };
+        s.numbering = QStringLiteral(" select COALESCE(max(c_spid), 0) c_spid From t_spec ")
+                     + QStringLiteral("where c_spky = :c_spky ");
+        s.numberParam = QStringLiteral("C_SPID");
+        s.dateParam = QStringLiteral("C_SPKY");
+        return s;
+    }();
     return t;
 }
 
 const TableStatements &listRegistration()
 {
-    static const TableStatements t{
-        Sql::lines({QStringLiteral("Select * from T_MASTER"), QStringLiteral(" where C_MTID = :C_MTID"),
-                    QStringLiteral("   and C_MTKY = :C_MTKY")}),
-        Sql::lines({QStringLiteral("insert into T_MASTER "), QStringLiteral("        (C_MTID, C_MTKY, C_MTCT, C_MTSQ)"),
-                    QStringLiteral(" Values "), QStringLiteral("        (:C_MTID, :C_MTKY, :C_MTCT, :C_MTSQ)")}),
-        Sql::lines({QStringLiteral("Update T_MASTER"), QStringLiteral("Set   "), QStringLiteral("     C_MTKY = :C_MTKY,"),
+    static const TableStatements t = [] {
+        TableStatements s;
+        s.select = Sql::lines({QStringLiteral("Select * from T_MASTER"), QStringLiteral(" where C_MTID = :C_MTID"),
+                    QStringLiteral("   and C_MTKY = :C_MTKY")});
+        s.insert = Sql::lines({QStringLiteral("insert into T_MASTER "), QStringLiteral("        (C_MTID, C_MTKY, C_MTCT, C_MTSQ)"),
+                    QStringLiteral(" Values "), QStringLiteral("        (:C_MTID, :C_MTKY, :C_MTCT, :C_MTSQ)")});
+        s.update = Sql::lines({QStringLiteral("Update T_MASTER"), QStringLiteral("Set   "), QStringLiteral("     C_MTKY = :C_MTKY,"),
                     QStringLiteral("     C_MTCT = :C_MTCT,"), QStringLiteral("     C_MTSQ = :C_MTSQ"),
                     QStringLiteral("Where  "), QStringLiteral("     C_MTID = :C_MTID  and "),
-                    QStringLiteral("     C_MTKY = :C_MTKY")}),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-    };
+                    QStringLiteral("     C_MTKY = :C_MTKY")});
+        return s;
+    }();
     return t;
 }
 
 const TableStatements &listEntry()
 {
-    static const TableStatements t{
-        Sql::lines({QStringLiteral("select * from t_master"), QStringLiteral(" where c_mtid = :c_mtid"),
-                    QStringLiteral("   and c_mtky = :c_mtky")}),
-        Sql::lines({QStringLiteral("insert into t_master"), QStringLiteral("      (c_mtid, c_mtky, c_mtct, C_MTSQ)"),
-                    QStringLiteral("values"), QStringLiteral("      (:c_mtid, :c_mtky, :c_mtct, :C_MTSQ)")}),
-        Sql::lines({QStringLiteral("update t_master"), QStringLiteral("   set"), QStringLiteral("      c_mtky = :c_mtky,"),
+    static const TableStatements t = [] {
+        TableStatements s;
+        s.select = Sql::lines({QStringLiteral("select * from t_master"), QStringLiteral(" where c_mtid = :c_mtid"),
+                    QStringLiteral("   and c_mtky = :c_mtky")});
+        s.insert = Sql::lines({QStringLiteral("insert into t_master"), QStringLiteral("      (c_mtid, c_mtky, c_mtct, C_MTSQ)"),
+                    QStringLiteral("values"), QStringLiteral("      (:c_mtid, :c_mtky, :c_mtct, :C_MTSQ)")});
+        s.update = Sql::lines({QStringLiteral("update t_master"), QStringLiteral("   set"), QStringLiteral("      c_mtky = :c_mtky,"),
                     QStringLiteral("      c_mtct = :c_mtct,"), QStringLiteral("      C_MTSQ = :C_MTSQ"),
                     QStringLiteral(" where"), QStringLiteral("      c_mtid = :c_mtid  and"),
-                    QStringLiteral("      c_mtky = :c_mtky")}),
-        Sql::lines({QStringLiteral("delete from t_master"), QStringLiteral(" where c_mtid = :c_mtid"),
-                    QStringLiteral("   and c_mtky = :c_mtky")}),
-        QString(),
-        QString(),
-        QString(),
-    };
+                    QStringLiteral("      c_mtky = :c_mtky")});
+        s.remove = Sql::lines({QStringLiteral("delete from t_master"), QStringLiteral(" where c_mtid = :c_mtid"),
+                    QStringLiteral("   and c_mtky = :c_mtky")});
+        return s;
+    }();
     return t;
 }
 

@@ -20,13 +20,15 @@ namespace {
 const TableStatements &contractSlice()
 {
     static const TableStatements t{
-        QStringLiteral("select * from t_mcontract where m_wkno = :m_wkno and m_wkdt = :m_wkdt"),
-        QStringLiteral("insert into t_mcontract (M_WKNO, M_WKDT, M_GRGB, M_MLOC) values (:M_WKNO, :M_WKDT, :M_GRGB, :M_MLOC)"),
-        QStringLiteral("update t_mcontract set M_GRGB = :M_GRGB, M_MLOC = :M_MLOC where m_wkno = :m_wkno and m_wkdt = :m_wkdt"),
-        QStringLiteral("delete from t_mcontract where m_wkno = :m_wkno and m_wkdt = :m_wkdt"),
-        Numbering::kContract,
-        QStringLiteral("M_WKNO"),
-        QStringLiteral("M_WKDT"),
+        .select = QStringLiteral("select * from t_mcontract where m_wkno = :m_wkno and m_wkdt = :m_wkdt"),
+        .insert = QStringLiteral("insert into t_mcontract (M_WKNO, M_WKDT, M_GRGB, M_MLOC) values (:M_WKNO, :M_WKDT, :M_GRGB, :M_MLOC)"),
+        .update = QStringLiteral("update t_mcontract set M_GRGB = :M_GRGB, M_MLOC = :M_MLOC where m_wkno = :m_wkno and m_wkdt = :m_wkdt"),
+        .remove = QStringLiteral("delete from t_mcontract where m_wkno = :m_wkno and m_wkdt = :m_wkdt"),
+        .numbering = Numbering::kContract,
+        .numberParam = QStringLiteral("M_WKNO"),
+        .dateParam = QStringLiteral("M_WKDT"),
+        .sequence = {},
+        .numberTaken = {},
     };
     return t;
 }
@@ -34,13 +36,15 @@ const TableStatements &contractSlice()
 const TableStatements &customerSlice()
 {
     static const TableStatements t{
-        QStringLiteral("select * from t_customer where c_wkno = :c_wkno and c_wkdt = :c_wkdt"),
-        QStringLiteral("insert into t_customer (C_WKNO, C_WKDT, C_CSGB, C_STAT) values (:C_WKNO, :C_WKDT, :C_CSGB, :C_STAT)"),
-        QStringLiteral("update t_customer set C_CSGB = :C_CSGB, C_STAT = :C_STAT where c_wkno = :c_wkno and c_wkdt = :c_wkdt"),
-        QString(),
-        Numbering::kCustomer,
-        QStringLiteral("C_WKNO"),
-        QStringLiteral("C_WKDT"),
+        .select = QStringLiteral("select * from t_customer where c_wkno = :c_wkno and c_wkdt = :c_wkdt"),
+        .insert = QStringLiteral("insert into t_customer (C_WKNO, C_WKDT, C_CSGB, C_STAT) values (:C_WKNO, :C_WKDT, :C_CSGB, :C_STAT)"),
+        .update = QStringLiteral("update t_customer set C_CSGB = :C_CSGB, C_STAT = :C_STAT where c_wkno = :c_wkno and c_wkdt = :c_wkdt"),
+        .remove = {},
+        .numbering = Numbering::kCustomer,
+        .numberParam = QStringLiteral("C_WKNO"),
+        .dateParam = QStringLiteral("C_WKDT"),
+        .sequence = {},
+        .numberTaken = {},
     };
     return t;
 }

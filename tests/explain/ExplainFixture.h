@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExplainKinds.h"
 #include "Fakes.h"
 #include "TestDatabase.h"
 
@@ -96,13 +97,13 @@ struct ExplainFixture
         return ok;
     }
 
-    // Opens the residential document of contract `no` as the contract screen does.
-    ExplainDocument *open(int no)
+    // Opens the document of kind `kind` for contract `no` as the contract screen does.
+    ExplainDocument *open(int no, const QString &kind = QStringLiteral("EH"))
     {
         doc.reset();
         t.global.gSelWorkNo = QString::number(no);
         t.global.gSelWorkDate = kDate;
-        doc = std::make_unique<TFConfirmEH>(t.ctx, owner.get());
+        doc.reset(explainKind(kind).create(t.ctx, owner.get()));
         doc->show();
         QApplication::setActiveWindow(doc.get());
         if (!QTest::qWaitForWindowActive(doc.get()))

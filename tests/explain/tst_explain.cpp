@@ -26,11 +26,15 @@ private slots:
     void importCoBrokerAndMemos();
     void savingTwiceKeepsOneRowAndReopenShowsStoredValues();
     void saveWritesOnlyTheColumnsOfTheKind();
+    // The closing block and the required fields are every kind's.
+    void requiredFieldsRefuseTheSave_data() { addKindRows(); }
     void requiredFieldsRefuseTheSave();
     void confirmationDate_data();
     void confirmationDate();
     void nullRadioGroupsShowTheirDefaults();
+    void coBrokerageUncheckedStoresNull_data() { addKindRows(); }
     void coBrokerageUncheckedStoresNull();
+    void taxOnStoredCommission_data() { addKindRows(); }
     void taxOnStoredCommission();
     void amountFieldsTakeTypedValues();
     void passingThroughChangesNothing_data();
@@ -282,9 +286,10 @@ void TestExplain::saveWritesOnlyTheColumnsOfTheKind()
 
 void TestExplain::requiredFieldsRefuseTheSave()
 {
+    QFETCH(QString, kind);
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(5, u"아파트"_s, u"매매"_s, 100000000)));
-    f.open(5);
+    f.open(5, kind);
     for (const QString &required : {u"101"_s, u"1401"_s, u"1501"_s}) {
         const QString before = f.text(required);
         f.c<QLineEdit>(required)->setText(u"   "_s);
@@ -374,10 +379,11 @@ void TestExplain::nullRadioGroupsShowTheirDefaults()
 
 void TestExplain::coBrokerageUncheckedStoresNull()
 {
+    QFETCH(QString, kind);
     ExplainFixture f;
     QVERIFY(f.insertContract(
         ExplainFixture::withSecondBroker(ExplainFixture::contract(11, u"아파트"_s, u"전세"_s, 200000000))));
-    f.open(11);
+    f.open(11, kind);
     f.save();
     QCOMPARE(f.row(11).value(u"E_E1700"_s).toString(), u"Y"_s);
     QCOMPARE(f.row(11).value(u"E_E1705"_s).toString(), u"02-420-1234"_s);
@@ -394,14 +400,15 @@ void TestExplain::coBrokerageUncheckedStoresNull()
 
 void TestExplain::taxOnStoredCommission()
 {
+    QFETCH(QString, kind);
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(12, u"아파트"_s, u"매매"_s, 75000000)));
-    f.open(12);
+    f.open(12, kind);
     QCOMPARE(f.text(u"1301"_s), u"₩375,000"_s);
     f.save();
     QVERIFY(f.exec(u"update t_explain set e_e1301 = '\\300,000', e_e1303 = '\\50,000', e_e1308 = '\\50,000' "
                    u"where e_wkno = 12"_s));
-    f.open(12);
+    f.open(12, kind);
     f.c<QCheckBox>(u"1305"_s)->click();
     QCOMPARE(f.text(u"1302"_s), u"₩30,000"_s);
     QCOMPARE(f.text(u"1304"_s), u"₩380,000"_s);

@@ -98,7 +98,6 @@ private slots:
     void oneMarkPerGroup();
     void memoWrapsInItsBox();
     void renderedPdf();
-    void fullWidthValuesKeepToTheirCells();
     void ordinaryValuesAreNeitherCutNorOverprinted();
     void fontsOfTheForm_data();
     void fontsOfTheForm();
@@ -256,8 +255,8 @@ void TestExplainPrint::renderedPdf()
     // pdftotext lays out blanks its own way; compare with the runs of blanks collapsed.
     const QString raw = pdfText(pdf);
     const QString text = QString(raw).replace(u'\f', u'\n').simplified();
-    if (raw.isEmpty())
-        QSKIP("pdftotext is not installed");
+    // Setup installs pdftotext; without it this check would pass unseen.
+    QVERIFY2(!raw.isEmpty(), "pdftotext gave no text: is poppler-utils installed (scripts/setup)?");
     QCOMPARE(raw.count(u'\f'), 2); // two pages
     for (const QString &fixed :
          {u"중개대상물 확인ㆍ설명서[Ⅰ] (주거용 건축물)"_s, u"(제1쪽)"_s, u"(제2쪽)"_s, u"유  의  사  항"_s,
@@ -267,62 +266,6 @@ void TestExplainPrint::renderedPdf()
     for (const QString &value : {u"서울특별시 강남구 테헤란로 123"_s, u"₩1,540,000"_s, u"잠실공인중개사사무소"_s,
                                  u"임대차계약서"_s, u"√"_s})
         QVERIFY2(text.contains(value), qPrintable(value));
-}
-
-namespace {
-
-// Every item as wide as its column lets it be (memos: many long lines), every box ticked.
-QMap<QString, QString> fullWidthValues()
-{
-    const QHash<QString, int> widths = LayoutCheck::columnWidths();
-    QMap<QString, QString> values;
-    for (const Item &i : residential().items) {
-        QString v;
-        switch (i.kind) {
-        case Kind::Check:
-        case Kind::Radio:
-            v = u"√"_s;
-            break;
-        case Kind::IdKind:
-            v = u"사업자번호"_s;
-            break;
-        case Kind::DatePart:
-            v = i.number == u"yy" ? u"2026"_s : u"12"_s;
-            break;
-        case Kind::Memo:
-            v = (LayoutCheck::fullWidthText(120) + u'\n').repeated(8).trimmed();
-            break;
-        case Kind::Text:
-            v = LayoutCheck::fullWidthText(widths.value(i.columnName()));
-            break;
-        }
-        values.insert(i.labelName(), v);
-    }
-    return values;
-}
-
-} // namespace
-
-void TestExplainPrint::fullWidthValuesKeepToTheirCells()
-{
-    const QMap<QString, QString> values = fullWidthValues();
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key())); // each column's width was found
-    const Report::Document doc = ExplainReport::build(u"EH"_s, values);
-    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
-        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-full.pdf"_s);
-    for (int n = 0; n < doc.pages.size(); ++n) {
-        const QStringList faults = LayoutCheck::faults(doc.pages.at(n), n + 1);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        for (const Report::Item &i : doc.pages.at(n).items) {
-            if (i.kind != Report::ItemKind::Label)
-                continue;
-            const Report::TextLayout set = Report::layoutText(i);
-            QVERIFY2(set.font.pointSize >= qMin(Report::kSmallestValuePt, i.font.pointSize) - 1e-9, qPrintable(i.name));
-            if (set.clipped)
-                QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
-        }
-    }
 }
 
 // Values of ordinary length, among them the ones that overprinted captions before: each keeps

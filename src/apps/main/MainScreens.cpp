@@ -3,7 +3,10 @@
 #include "screens/browser/TFQuery.h"
 #include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/TFSelect.h"
+#include "screens/explain/TFConfirmEB.h"
+#include "screens/explain/TFConfirmEG.h"
 #include "screens/explain/TFConfirmEH.h"
+#include "screens/explain/TFConfirmET.h"
 #include "screens/register/TFDataQuery.h"
 #include "screens/register/TFMCust.h"
 #include "screens/settings/TFCode.h"
@@ -33,6 +36,9 @@ void registerMainScreens(TFMain &window)
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
 
     ContractHooks::setExplanation(QStringLiteral("EH"), &TFConfirmEH::open);
+    ContractHooks::setExplanation(QStringLiteral("EB"), &TFConfirmEB::open);
+    ContractHooks::setExplanation(QStringLiteral("ET"), &TFConfirmET::open);
+    ContractHooks::setExplanation(QStringLiteral("EG"), &TFConfirmEG::open);
     ContractHooks::setListingPicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
     ContractHooks::setClausePicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
 }

@@ -19,6 +19,12 @@ Report::Document layoutOf(const QString &kind)
 {
     if (kind == u"EH")
         return residentialLayout();
+    if (kind == u"EB")
+        return nonResidentialLayout();
+    if (kind == u"ET")
+        return landLayout();
+    if (kind == u"EG")
+        return timberLayout();
     return {};
 }
 
@@ -57,7 +63,7 @@ void FormSheet::caption(double x, double y, double w, double h, const QString &t
 void FormSheet::blanks(double x, double y, double w, double h, const QString &templ, const QStringList &names,
                        const Report::Font &font, double rightMm)
 {
-    static const QRegularExpression anchor(u"\\[  \\]|［  ］|§"_s);
+    static const QRegularExpression anchor(u"\\[ +\\]|［ +］|§"_s);
     QString printed = templ;
     printed.remove(u'§');
     Report::Font f = font;

@@ -10,8 +10,12 @@ namespace ExplainReport {
 // The empty two pages of a kind, labels included; an unknown kind has no pages.
 Report::Document layoutOf(const QString &kind);
 
-// The residential building form, [별지 제20호서식].
+// The residential building form, [별지 제20호서식]; the non-residential one, [별지 제20호의2서식];
+// the land, [별지 제20호의3서식]; timber, mining and factory foundations, [별지 제20호의4서식].
 Report::Document residentialLayout();
+Report::Document nonResidentialLayout();
+Report::Document landLayout();
+Report::Document timberLayout();
 
 // Places the statutory form's boxes, captions and blanks on one page, in millimetres from the
 // top-left corner of its band (inside the page margins).

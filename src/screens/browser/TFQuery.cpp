@@ -55,15 +55,17 @@ const QHash<QString, QColor> &dealColours()
 const TableStatements &contractDelete()
 {
     static const TableStatements t{
-        Sql::lines({QStringLiteral("select *  from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
+        .select = Sql::lines({QStringLiteral("select *  from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                     QStringLiteral("   and m_wkdt = :m_wkdt")}),
-        QString(),
-        QString(),
-        Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
+        .insert = {},
+        .update = {},
+        .remove = Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                     QStringLiteral("   and m_wkdt = :m_wkdt")}),
-        QString(),
-        QStringLiteral("M_WKNO"),
-        QStringLiteral("M_WKDT"),
+        .numbering = {},
+        .numberParam = QStringLiteral("M_WKNO"),
+        .dateParam = QStringLiteral("M_WKDT"),
+        .sequence = {},
+        .numberTaken = {},
     };
     return t;
 }

@@ -577,7 +577,7 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
     switch (item.kind) {
     case Kind::Check: {
         auto *box = new QCheckBox(item.caption, parent);
-        if (item.number == u"1305")
+        if (item.input == Input::TaxIncluded)
             connect(box, &QCheckBox::clicked, this, &ExplainDocument::c_1305Click);
         control = box;
         break;
@@ -610,6 +610,7 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         switch (item.input) {
         case Input::Free:
+        case Input::TaxIncluded:
             break;
         case Input::Computed:
             edit->setEnabled(false);
@@ -628,8 +629,8 @@ QWidget *ExplainDocument::createControl(const Item &item, const QString &context
     case Kind::Memo: {
         auto *memo = new QPlainTextEdit(parent);
         memo->setTabChangesFocus(true);
-        memo->setFixedHeight(item.number == u"901" ? 64 : 52);
-        memo->setMinimumWidth(item.number == u"020" || item.number == u"901" ? 400 : 240);
+        memo->setFixedHeight(item.height > 0 ? item.height : 52);
+        memo->setMinimumWidth(item.width > 0 ? item.width : 240);
         memo->installEventFilter(this);
         if (item.font.normal > 0) {
             // A new width wraps the text anew.
@@ -1023,7 +1024,7 @@ QMap<QString, QString> ExplainDocument::printValues() const
         if (item.kind == Kind::Check || item.kind == Kind::Radio)
             shown = isChecked(item.number) ? u"√"_s : QString();
         else
-            shown = textOf(item.number).trimmed();
+            shown = item.untrimmed ? textOf(item.number) : textOf(item.number).trimmed();
         if (!item.printedOnlyWith.isEmpty() && !isChecked(item.printedOnlyWith))
             shown.clear();
         values.insert(item.labelName(), shown);

@@ -28,7 +28,8 @@ enum class Input {
     CommissionRate, // digits and "."; leaving it recomputes the commission
     Expenses,       // digits only; leaving it recomputes the total
     OfficialPrice,  // digits only; the won amount on leaving
-    Computed        // shown, never typed
+    Computed,       // shown, never typed
+    TaxIncluded     // a box: clicking it recomputes the tax and the total
 };
 
 // Memos whose font shrinks once the text, as shown (wrapped), runs past `maxLines` lines.
@@ -41,19 +42,21 @@ struct MemoFont
 
 struct Item
 {
-    QString number;          // "101", "1305", "yy"
+    QString number{};          // "101", "1305", "yy"
     Kind kind = Kind::Text;
-    QString caption;         // beside a box or button; what a field holds
-    QString group;           // radio group
+    QString caption{};         // beside a box or button; what a field holds
+    QString group{};           // radio group
     bool isDefault = false;  // the button selected on a new screen
-    QString importFrom;      // contract column copied into it when a document is new
+    QString importFrom{};      // contract column copied into it when a document is new
     bool noneAtImport = false; // a memo that a new document sets to "해당없음"
-    MemoFont font;
+    MemoFont font{};
     Input input = Input::Free;
     bool amount = false;     // a won amount text: stored with "\", shown with "₩"
-    int width = 0;           // field width in pixels; 0 stretches
-    QString column;          // when the column does not follow the number
-    QString printedOnlyWith; // printed only while this box is checked (c_019 with c_018)
+    int width = 0;           // field width in pixels; 0 stretches (memos: least width, 0 the usual)
+    int height = 0;          // memo height in pixels; 0 the usual
+    bool untrimmed = false;  // printed as typed, blanks included
+    QString column{};          // when the column does not follow the number
+    QString printedOnlyWith{}; // printed only while this box is checked (c_019 with c_018)
     bool coBroker = false;   // second broker: imported and stored only with co-brokerage
 
     QString controlName() const { return QStringLiteral("c_") + number; }
@@ -69,9 +72,9 @@ enum class RowStyle { Normal, Header, Title, TypeLine, Note, PageMark };
 // co-brokerage box; "\n" starts a new line; the rest is fixed text.
 struct Row
 {
-    QString group;   // caption shared by consecutive rows ("토  지")
-    QString caption; // row caption ("소재지"); "\n" breaks it
-    QString content;
+    QString group{};   // caption shared by consecutive rows ("토  지")
+    QString caption{}; // row caption ("소재지"); "\n" breaks it
+    QString content{};
     RowStyle style = RowStyle::Normal;
 };
 
@@ -79,8 +82,8 @@ enum class SectionStyle { Plain, Heading, Grid };
 
 struct Section
 {
-    QString caption; // left column of a grid; the text of a heading
-    QList<Row> rows;
+    QString caption{}; // left column of a grid; the text of a heading
+    QList<Row> rows{};
     SectionStyle style = SectionStyle::Grid;
     int page = 1;
     bool coBroker = false; // the second broker's panel, shown with co-brokerage only
@@ -90,33 +93,65 @@ struct Section
 // selected and `clear` buttons left unselected.
 struct Coupling
 {
-    QString trigger;
-    QStringList select;
-    QStringList clear;
+    QString trigger{};
+    QStringList select{};
+    QStringList clear{};
 };
 
 struct BuildingBox
 {
-    QStringList propertyKinds; // M_MMGB texts
-    QString item;
+    QStringList propertyKinds{}; // M_MMGB texts
+    QString item{};
 };
 
 struct Description
 {
-    QString kind;          // "EH"
-    QString windowCaption;
+    QString kind{};          // "EH"
+    QString windowCaption{};
     QWidget *C_Global::*instance = nullptr;
-    QList<Item> items;     // in column order
-    QList<Section> sections;
-    QList<BuildingBox> buildingBoxes;
-    QString saleBox;       // ticked when the contract is a sale
-    QString leaseBox;      // ticked for any other transaction
-    QList<Coupling> couplings;
+    QList<Item> items{};     // in column order
+    QList<Section> sections{};
+    QList<BuildingBox> buildingBoxes{};
+    QString saleBox{};       // ticked when the contract is a sale
+    QString leaseBox{};      // ticked for any other transaction
+    QList<Coupling> couplings{};
 
     const Item *item(const QString &number) const;
     // Numbers of the items placed by the rows, in the order they appear on the screen.
     QStringList placedItems() const;
 };
+
+// Builders of items, shared by the descriptions.
+Item check(const QString &number, const QString &caption);
+Item radio(const QString &number, const QString &caption, const QString &group, bool isDefault = false);
+Item text(const QString &number, const QString &caption, int width = 0, const QString &from = {});
+// A free-text memo that a new document sets to "해당없음".
+Item memo(const QString &number, const QString &caption, MemoFont font = {}, int width = 0, int height = 0);
+// A facility of section ④: name, 도보 or 차량 (도보 the default), minutes.
+QList<Item> facility(int first, const QString &what);
+// The evidence boxes 011 … 018, the other evidence 019 and the requested-documents memo 020.
+QList<Item> evidenceItems(MemoFont requestFont);
+// Expected amount 701, official prices 702 and 703, tax rates 801 … 803.
+QList<Item> amountItems();
+// The land-use regulation 301 … 313 and the road, access, bus and subway rows 401 … 414.
+// `building`: the building forms' captions.
+QList<Item> landUseItems(bool building);
+QList<Item> roadAndTransportItems();
+// Sets `untrimmed` on the items named.
+void printUntrimmed(QList<Item> &items, const QStringList &numbers);
+
+// Rows shared by the forms.
+Section headerSection(const QString &formReference, const QString &title, const QString &typeLine);
+// The evidence grid, the notes heading and the two notes.
+QList<Section> evidenceSections();
+Section amountSection(const QString &caption);
+Section taxSection(const QString &caption);
+Section landUseSection(bool building);
+QList<Row> roadAndTransportRows();
+// "( {first} ) place  소요시간: ( {first+1} {first+2} )   약 {first+3} 분"
+QString travel(int first, const QString &place);
+Section unregisteredRightsSection(const QString &caption);
+Section pageMark(int page);
 
 // The closing block every kind shares: commission, confirmation, parties and brokers.
 QList<Item> closingItems();
@@ -129,5 +164,10 @@ const QStringList &idKinds();
 
 // The documents.
 const Description &residential();
+const Description &nonResidential();
+const Description &land();
+const Description &timberMiningFactory();
+// The description of kind "EH", "EB", "ET" or "EG"; null for any other.
+const Description *ofKind(const QString &kind);
 
 } // namespace ExplainForm

@@ -30,12 +30,6 @@ Field asTyped(Field f)
     return f;
 }
 
-Field named(Field f, const QString &accessible)
-{
-    f.accessible = accessible;
-    return f;
-}
-
 Field code(const QString &name, const QString &label, const QString &column, const QString &list)
 {
     return {name, label, Kind::CodeList, column, list};

@@ -14,15 +14,15 @@ enum class Kind { Text, CodeList, FixedList, Amount, Memo };
 
 struct Field
 {
-    QString name;       // control objectName
-    QString label;      // caption beside the box (empty: none)
+    QString name{};     // control objectName
+    QString label{};    // caption beside the box (empty: none)
     Kind kind = Kind::Text;
-    QString column;     // T_CUSTOMER column it feeds
-    QString list;       // code list id (CodeList) or "direction"/"fuel" (FixedList)
+    QString column{};   // T_CUSTOMER column it feeds
+    QString list{};     // code list id (CodeList) or "direction"/"fuel" (FixedList)
     bool bold = false;
     bool wide = false;  // takes a whole row of its group
     bool asTyped = false; // stored without trimming
-    QString accessible; // when the caption alone is ambiguous on the panel
+    QString accessible{}; // when the caption alone is ambiguous on the panel
 };
 
 struct Group

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ExplainLayouts.h"
+
+// The printed form as a chain of sections: each block is drawn from its top and returns its
+// bottom, so a form is its blocks in order and the blocks all four forms share are written once.
+namespace ExplainReport::Blocks {
+
+// 96-dpi pixel heights of the form, in points.
+inline const Report::Font kCaption = Report::Font::sans(9.75);      // 13 px
+inline const Report::Font kSmall = Report::Font::sans(8.6);         // long notes, crowded captions (11-12 px)
+inline const Report::Font kTitle = Report::Font::sans(15.75, true); // 21 px
+inline const Report::Font kTypeLine = Report::Font::sans(12);       // 16 px
+inline const Report::Font kPaper = Report::Font::serif(8.25);       // the header and the paper note (11 px)
+inline const Report::Font kData = Report::Font::serif(9.75);        // data texts (13 px)
+inline const Report::Font kRights = Report::Font::serif(9);         // the rights memos (12 px)
+inline const Report::Font kHeading = Report::Font::sans(9.75, true);
+inline const Report::Font kTight = Report::Font::sans(7.5);         // two-line captions of a single row
+inline const Report::Font kPageDefault = Report::Font::sans(9.75);  // elements without a font of their own (13 px)
+
+constexpr double W = FormSheet::kWidth;
+constexpr double C1 = 31.8; // section captions
+constexpr double V = 60.8;  // values start after the row captions (C1 + 29)
+constexpr int kCentre = 0x0004 | 0x0080;
+constexpr int kRight = 0x0002 | 0x0080;
+constexpr int kLeft = 0x0001 | 0x0080;
+
+// Label names q_<n> of the numbers given.
+QStringList q(std::initializer_list<int> numbers);
+
+// A ruled band across the page holding a heading.
+double band(FormSheet &s, double y, double h, const QString &text, int align = kLeft);
+void paperNote(FormSheet &s, double y = 281);
+// A value cell: its box and, when named, a data label inside it.
+void cell(FormSheet &s, double x, double y, double w, double h, const QString &name = {},
+          const Report::Font &font = kData);
+// A value cell ending in a unit ("%"): the value keeps clear of it.
+void cellWithUnit(FormSheet &s, double x, double y, double w, double h, const QString &name, const QString &unit);
+// A cell of choices and blanks.
+void choices(FormSheet &s, double x, double y, double w, double h, const QString &templ, const QStringList &names);
+
+struct Heading
+{
+    QString reference; // "■ … [별지 제20호서식]"
+    QString title;
+    QString typeLine;  // the title boxes, "［  ］" each
+    QStringList typeNames;
+    double typeX = 42;
+    double typeWidth = 120;
+};
+// Form reference, page mark, title, type line and the note on the boxes; `height` is at least 23.
+double heading(FormSheet &s, double top, double height, const Heading &h);
+// The evidence rows and the requested-documents memo; `height` is at least 21.
+double evidence(FormSheet &s, double top, double height = 21);
+// "유  의  사  항" and its two notes, then the heading of section I.
+double notes(FormSheet &s, double top);
+
+// ③ of the building and land forms (43 mm).
+double landUse(FormSheet &s, double top);
+// The road and access row, then bus and subway, at `rowHeight` each; returns the bottom of the
+// subway row (the block caption is the caller's).
+double roadAndTransport(FormSheet &s, double top, double rowHeight, double groupX);
+
+// The expected amount and official prices (15 mm), the taxes (11 mm).
+double amounts(FormSheet &s, double top, const QString &caption);
+double taxes(FormSheet &s, double top, const QString &caption);
+// The unregistered rights memo q_901 over `height`.
+double unregisteredRights(FormSheet &s, double top, double height, const QString &caption);
+
+// The building forms: ① the object (54 mm), ② the rights memos, ⑤ management, the facilities
+// of the building (77 mm), and the cracks and leaks rows of the walls (from the "벽   면"
+// caption on; the section caption is the caller's).
+double buildingObject(FormSheet &s, double top);
+double buildingRights(FormSheet &s, double top, double height);
+double management(FormSheet &s, double top, double height);
+double facilities(FormSheet &s, double top, const QString &caption);
+double cracksAndLeaks(FormSheet &s, double top, double rowHeight);
+
+struct Closing
+{
+    QString caption;        // "⑬중개수수료\n및 실비의 금\n액과 산출내역"
+    QStringList note;       // the rate note in the calculation cell
+    QString vatText = QStringLiteral(": 부가가치세 포함");
+    QStringList receipt;    // lines of the receipt text
+    Report::Font receiptFont = kSmall;
+};
+// Heading Ⅲ, the commission, the receipt with the date, the parties and the brokers, spread down
+// to `bottom`.
+double closing(FormSheet &s, double top, double bottom, const Closing &c);
+// The usual receipt text, in two lines.
+QStringList receiptLines();
+
+} // namespace ExplainReport::Blocks

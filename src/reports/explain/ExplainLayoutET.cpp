@@ -1,0 +1,109 @@
+#include "ExplainBlocks.h"
+
+using namespace Qt::StringLiterals;
+
+// The land form, [별지 제20호의3서식].
+
+namespace ExplainReport {
+
+namespace {
+
+using namespace Blocks;
+
+constexpr double kPage1Bottom = 277; // 10 mm from the sheet's top and bottom
+constexpr double kPage2Bottom = 262; // 20 mm from the top, 15 mm from the bottom
+
+// ① the land: location, area, and the category on paper and in use.
+double object(FormSheet &s, double y, double r)
+{
+    const double block = C1 + 12;
+    const double cap = 68.8;
+    const double inner = 120;
+    const double sub = 140;
+    const double val2 = 163;
+    s.caption(0, y, C1, 3 * r, u"①대상물건의\n표  시"_s, kCaption);
+    s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
+    s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
+    cell(s, cap, y, W - cap, r, u"q_101"_s);
+    s.caption(block, y + r, cap - block, 2 * r, u"면  적(㎡)"_s, kCaption);
+    cell(s, cap, y + r, inner - cap, 2 * r, u"q_102"_s);
+    s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
+    s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
+    cell(s, val2, y + r, W - val2, r, u"q_103"_s);
+    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제이용 상태"_s, kSmall);
+    cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
+    return y + 3 * r;
+}
+
+// ② the rights on the land: ownership at the left, other rights at the right.
+double rights(FormSheet &s, double y, double h)
+{
+    const double half = (W - V) / 2;
+    const double small = 14;
+    s.caption(0, y, C1, h, u"②권리관계"_s, kCaption);
+    s.caption(C1, y, V - C1, h, u"등기부\n기재사항"_s, kCaption);
+    s.caption(V, y, half, 6.6, u"소유권에 관한 사항"_s, kCaption);
+    s.caption(V + half, y, half, 6.6, u"소유권 외의 권리사항"_s, kCaption);
+    const QString names[2] = {u"q_201"_s, u"q_203"_s};
+    for (int side = 0; side < 2; ++side) {
+        const double x = V + side * half;
+        s.caption(x, y + 6.6, small, h - 6.6, u"토  지"_s, kCaption);
+        s.frame(x + small, y + 6.6, half - small, h - 6.6);
+        s.memo(names[side], x + small + 0.6, y + 7.2, half - small - 1.2, h - 7.8, kRights);
+    }
+    return y + h;
+}
+
+void page1(FormSheet &s)
+{
+    double y = heading(s, 0, 23,
+                       {u"■ 공인중개사의 업무 및 부동산 거래신고에 관한 법률 시행규칙 [별지 제20호의3서식]"_s,
+                        u"중개대상물 확인ㆍ설명서[ III ] ( 토 지 )"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s, q({1, 2}), 70, 60});
+    y = evidence(s, y);
+    y = notes(s, y);
+    y = object(s, y, 8);
+    y = rights(s, y, 50);
+    y = landUse(s, y);
+    s.caption(0, y, C1, 25.5, u"④입지조건"_s, kCaption);
+    y = roadAndTransport(s, y, 8.5, 61);
+    s.caption(0, y, V, 10, u"⑤비선호시설(1km이내)"_s, kCaption);
+    choices(s, V, y, W - V, 10, u" [  ] 없음     [  ] 있음 (종류 및 위치  :§                            )"_s,
+            q({601, 602, 603}));
+    y = amounts(s, y + 10, u"⑥거래예정금액 등"_s);
+    taxes(s, y, u"⑦취득시부담할\n조세의 종류 및 세율"_s);
+    paperNote(s, kPage1Bottom - 5);
+}
+
+void page2(FormSheet &s)
+{
+    s.text(160, 0, W - 160, 5.5, u"(제2쪽)"_s, kSmall, kRight);
+    double y = band(s, 6, 7, u"Ⅱ. 중개업자 세부 확인사항"_s);
+    y = unregisteredRights(s, y, 70, u"⑧실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s);
+    closing(s, y, y + 7 + 30 + 20.5 + 25 + 40,
+            {.caption = u"⑨중개수수료\n및 실비의 금\n액과 산출내역"_s,
+             .note = {u"※ 중개수수료는 거래금액의 1천분의 9 이내에서 중개의뢰인과 "_s,
+                      u"중개업자가 서로 협의하여 결정하며, 부가가치세는 별도로 "_s, u"부과될 수 있습니다."_s},
+             .receipt = {u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」 제25조제3항 및 같은 법 시행령 제21조에 따라 "_s,
+                         u"거래당사자는 중개업자로부터 위 중개대상물에 관하여 확인ㆍ설명을 듣고, 중개업자가 작성ㆍ교부하는 "_s,
+                         u"본 확인ㆍ설명서를 수령합니다."_s},
+             .receiptFont = Report::Font::sans(11.25)});
+    paperNote(s, kPage2Bottom - 5);
+}
+
+} // namespace
+
+Report::Document landLayout()
+{
+    Report::Document doc;
+    doc.title = u"중개대상물 확인ㆍ설명서 (토지)"_s;
+    doc.marginsMm = {5, 10, 5, 10};
+    FormSheet first(doc.addPage(), 5, 10);
+    page1(first);
+    FormSheet second(doc.addPage(), 5, 20);
+    page2(second);
+    for (Report::Item *tick : doc.labels(u"q_1305"_s))
+        tick->font = kPageDefault;
+    return doc;
+}
+
+} // namespace ExplainReport
