@@ -516,7 +516,7 @@ bool FbTransaction::exec(const QString &statement, const QVariantMap &params, QL
         if (isc_dsql_describe_bind(d->status, &stmt, kDialect, in.get()))
             return fail(&stmt);
     }
-    Binder binder{d.get()};
+    Binder binder{d.get(), {}, false};
     for (int i = 0; i < in.get()->sqld; ++i) {
         const QString name = names.value(i);
         if (!binder.bind(in.get()->sqlvar[i], in.buffers[size_t(i)], in.indicators[size_t(i)], name,

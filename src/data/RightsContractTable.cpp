@@ -89,22 +89,22 @@ const TableStatements &statements()
         for (const QString &name : c.mid(2))
             assignments.append(name + QStringLiteral(" = :") + name);
         TableStatements s{
-            Sql::lines({QStringLiteral("select * from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
+            .select = Sql::lines({QStringLiteral("select * from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
                         QStringLiteral("   and y_wkdt = :y_wkdt")}),
-            Sql::lines({QStringLiteral("insert into t_ycontract"),
+            .insert = Sql::lines({QStringLiteral("insert into t_ycontract"),
                         QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'), QStringLiteral(" Values"),
                         QLatin1Char('(') + params.join(QStringLiteral(", ")) + QLatin1Char(')')}),
-            Sql::lines({QStringLiteral("update t_ycontract"), QStringLiteral("set"),
+            .update = Sql::lines({QStringLiteral("update t_ycontract"), QStringLiteral("set"),
                         assignments.join(QStringLiteral(",\n")), QStringLiteral(" where Y_WKNO = :Y_WKNO"),
                         QStringLiteral("   and Y_WKDT = :Y_WKDT")}),
-            Sql::lines({QStringLiteral("delete from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
+            .remove = Sql::lines({QStringLiteral("delete from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
                         QStringLiteral("   and y_wkdt = :y_wkdt")}),
-            Numbering::kRightsContract,
-            QStringLiteral("Y_WKNO"),
-            QStringLiteral("Y_WKDT"),
+            .numbering = Numbering::kRightsContract,
+            .numberParam = QStringLiteral("Y_WKNO"),
+            .dateParam = QStringLiteral("Y_WKDT"),
+            .sequence = QStringLiteral("SEQ_YCONTRACT_WKNO"),
+            .numberTaken = QStringLiteral("select 1 from t_ycontract where y_wkno = :Y_WKNO"),
         };
-        s.sequence = QStringLiteral("SEQ_YCONTRACT_WKNO");
-        s.numberTaken = QStringLiteral("select 1 from t_ycontract where y_wkno = :Y_WKNO");
         return s;
     }();
     return t;

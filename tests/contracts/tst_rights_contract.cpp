@@ -55,7 +55,8 @@ struct Fixture
         screen->embedIn(&window);
         window.show();
         QApplication::setActiveWindow(&window);
-        QTest::qWaitForWindowActive(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
     }
 
     template <typename T = QWidget>
