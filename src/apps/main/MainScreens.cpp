@@ -3,6 +3,7 @@
 #include "screens/browser/TFQuery.h"
 #include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/TFSelect.h"
+#include "screens/dashboard/OfficeMonthView.h"
 #include "screens/explain/TFConfirmEH.h"
 #include "screens/register/TFDataQuery.h"
 #include "screens/register/TFMCust.h"
@@ -31,6 +32,7 @@ void registerMainScreens(TFMain &window)
     window.setScreenFactory(TFMain::Browser, factoryOf<TFQuery>());
     window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
+    window.setStartView(new OfficeMonthView(window.context()));
 
     ContractHooks::setExplanation(QStringLiteral("EH"), &TFConfirmEH::open);
     ContractHooks::setListingPicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
