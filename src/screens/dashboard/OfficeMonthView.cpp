@@ -227,6 +227,10 @@ void OfficeMonthView::showFigures(const OfficeMonth::Figures &f)
 void OfficeMonthView::showChart(const OfficeMonth::Figures &f)
 {
     auto *chart = new QChart;
+    // Light or dark with the skin, on the window's own ground.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundVisible(false);
     chart->setTitle(QStringLiteral("최근 12개월 계약 건수와 중개보수"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -256,12 +260,14 @@ void OfficeMonthView::showChart(const OfficeMonth::Figures &f)
     commission->attachAxis(x);
     auto *left = new QValueAxis;
     left->setRange(0, qMax(1, maxCount) * 1.15);
+    left->applyNiceNumbers();
     left->setLabelFormat(QStringLiteral("%d"));
     left->setTitleText(QStringLiteral("건"));
     chart->addAxis(left, Qt::AlignLeft);
     bars->attachAxis(left);
     auto *right = new QValueAxis;
     right->setRange(0, qMax(1.0, maxCommission) * 1.15);
+    right->applyNiceNumbers();
     right->setLabelFormat(QStringLiteral("%.0f"));
     right->setTitleText(QStringLiteral("만원"));
     chart->addAxis(right, Qt::AlignRight);
@@ -270,6 +276,7 @@ void OfficeMonthView::showChart(const OfficeMonth::Figures &f)
         m_chart = new QChartView(chart, m_chartBox);
         m_chart->setObjectName(QStringLiteral("MonthChart"));
         m_chart->setRenderHint(QPainter::Antialiasing);
+        m_chart->setBackgroundBrush(Qt::NoBrush);
         m_chart->setMinimumHeight(220);
         m_chartBox->layout()->addWidget(m_chart);
     } else {
