@@ -136,7 +136,7 @@ Figures load(const QSqlDatabase &db, const QDate &today)
         return f;
     }
     const QString nearest = QStringLiteral("select first %1 m_wkno, m_wkdt, m_mmgb, m_grgb, m_mloc, m_c42, m_c65"
-                                           " from t_mcontract\n%2\n%3\n order by m_c42, m_wkno")
+                                           " from t_mcontract\n%2\n%3\n order by m_c42")
                                 .arg(kNearest)
                                 .arg(lines.at(2), lines.at(3));
     if (!run(q, nearest, leaseParams, f))
