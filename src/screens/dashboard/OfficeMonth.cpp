@@ -13,20 +13,30 @@ namespace OfficeMonth {
 namespace {
 
 // One window for all statements: the first day of the month eleven months back up to the end
-// of this year, so the twelve months and the whole year come from the same groups.
-const QString kContractsByMonth = QStringLiteral(
-    "select substring(m_wkdt from 1 for 7) ym, m_grgb, count(*) from t_mcontract"
+// of this year, so the twelve months and the whole year come from the same groups. The groups
+// are days, folded into months here: cutting the date text in the statement costs the server
+// more than the grouping itself.
+const QString kContractsByDay = QStringLiteral(
+    "select m_wkdt, m_grgb, count(*) from t_mcontract"
     " where m_wkdt >= :d_from and m_wkdt < :d_to group by 1, 2");
-const QString kRightsByMonth = QStringLiteral(
-    "select substring(y_wkdt from 1 for 7) ym, count(*) from t_ycontract"
+const QString kRightsByDay = QStringLiteral(
+    "select y_wkdt, count(*) from t_ycontract"
     " where y_wkdt >= :d_from and y_wkdt < :d_to group by 1");
-// The stored commission is display text: the won sign's backslash and thousands commas around
-// the digits. Anything else that is not a plain number counts as nothing.
-const QString kCommissionByMonth = QStringLiteral(
-    "select ym, sum(case when amount similar to '[0-9]{1,15}' then cast(amount as bigint) else 0 end)"
-    " from (select substring(e_wkdt from 1 for 7) ym,"
-    " replace(replace(replace(e_e1301, '\\', ''), ',', ''), ' ', '') amount from t_explain"
-    " where e_wkdt >= :d_from and e_wkdt < :d_to) group by 1");
+// The stored commission is display text ("\250,000"): grouped as it stands and read by its
+// digits, as the explanation documents read it back.
+const QString kCommissionByDay = QStringLiteral(
+    "select e_wkdt, e_e1301, count(*) from t_explain"
+    " where e_wkdt >= :d_from and e_wkdt < :d_to group by 1, 2");
+
+qint64 digitsOf(const QString &text)
+{
+    qint64 n = 0;
+    int digits = 0;
+    for (const QChar c : text)
+        if (c.isDigit() && c.unicode() < 128 && ++digits <= 15)
+            n = n * 10 + (c.unicode() - u'0');
+    return n;
+}
 
 QString monthKey(const QDate &d)
 {
@@ -93,31 +103,31 @@ Figures load(const QSqlDatabase &db, const QDate &today)
     };
 
     QSqlQuery q(db);
-    if (!run(q, kContractsByMonth, window, f))
+    if (!run(q, kContractsByDay, window, f))
         return f;
     while (q.next()) {
-        const QString ym = q.value(0).toString();
+        const QString ym = q.value(0).toString().left(7);
         const int n = q.value(2).toInt();
         if (const auto it = monthIndex.constFind(ym); it != monthIndex.cend())
             f.months[*it].contracts += n;
         if (ym == current)
             addKind(q.value(1).toString().trimmed(), n);
     }
-    if (!run(q, kRightsByMonth, window, f))
+    if (!run(q, kRightsByDay, window, f))
         return f;
     while (q.next()) {
-        const QString ym = q.value(0).toString();
+        const QString ym = q.value(0).toString().left(7);
         const int n = q.value(1).toInt();
         if (const auto it = monthIndex.constFind(ym); it != monthIndex.cend())
             f.months[*it].contracts += n;
         if (ym == current)
             addKind(kRightsKind, n);
     }
-    if (!run(q, kCommissionByMonth, window, f))
+    if (!run(q, kCommissionByDay, window, f))
         return f;
     while (q.next()) {
-        const QString ym = q.value(0).toString();
-        const qint64 amount = q.value(1).toLongLong();
+        const QString ym = q.value(0).toString().left(7);
+        const qint64 amount = digitsOf(q.value(1).toString()) * q.value(2).toLongLong();
         if (const auto it = monthIndex.constFind(ym); it != monthIndex.cend())
             f.months[*it].commission += amount;
         if (ym == current)
