@@ -164,6 +164,7 @@ private slots:
     void listAsItStands_data();
     void listAsItStands();
     void cancelledExportLeavesNoFile();
+    void unwritableFileIsReported();
     void fullSheetGoesOnInASecond();
 };
 
@@ -327,6 +328,20 @@ void TestExport::cancelledExportLeavesNoFile()
     QCOMPARE(all.rows, 1200);
     const Sheet s = readSheet(path);
     QCOMPARE(s.value(letterOf(BrowserGrids::contracts(), u"M_C21"_s) + u"1201"_s).value, u"1200000"_s);
+}
+
+void TestExport::unwritableFileIsReported()
+{
+    Export e;
+    QVERIFY(e.insertCustomer(customerRow(1, u"2026-03-01"_s, u"매도"_s, u"전세"_s)));
+    e.chooser.answer = e.dir.filePath(u"no such folder/list"_s);
+    e.open();
+    e.click(u"b_nt1_Excel"_s);
+    QCOMPARE(e.t.messages.shown.size(), 1);
+    QCOMPARE(e.t.messages.shown.last().kind, MessageKind::Error);
+    QCOMPARE(e.t.messages.lastText(), GridExport::kFailed);
+    QVERIFY(!e.t.messages.shown.last().details.isEmpty());
+    QVERIFY(!QFile::exists(e.chooser.answer + u".xlsx"_s));
 }
 
 void TestExport::fullSheetGoesOnInASecond()
