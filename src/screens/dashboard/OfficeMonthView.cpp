@@ -259,14 +259,14 @@ void OfficeMonthView::showChart(const OfficeMonth::Figures &f)
     bars->attachAxis(x);
     commission->attachAxis(x);
     auto *left = new QValueAxis;
-    left->setRange(0, qMax(1, maxCount) * 1.15);
+    left->setRange(0, qMax(4.0, maxCount * 1.15)); // whole numbers on the ticks of a quiet month
     left->applyNiceNumbers();
     left->setLabelFormat(QStringLiteral("%d"));
     left->setTitleText(QStringLiteral("건"));
     chart->addAxis(left, Qt::AlignLeft);
     bars->attachAxis(left);
     auto *right = new QValueAxis;
-    right->setRange(0, qMax(1.0, maxCommission) * 1.15);
+    right->setRange(0, qMax(4.0, maxCommission * 1.15));
     right->applyNiceNumbers();
     right->setLabelFormat(QStringLiteral("%.0f"));
     right->setTitleText(QStringLiteral("만원"));
