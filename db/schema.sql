@@ -567,6 +567,12 @@ CREATE INDEX IX_T_MASTER_ORDER ON T_MASTER (C_MTID, C_MTSQ);
 -- Clause library in kind order, and the next clause number within a kind.
 CREATE INDEX IX_T_SPEC_KIND ON T_SPEC (C_SPKY, C_SPID);
 
+-- The start view's monthly figures group a year of rows by work date; these
+-- find that year without reading the tables through.
+CREATE INDEX IX_T_MCONTRACT_WKDT ON T_MCONTRACT (M_WKDT);
+CREATE INDEX IX_T_YCONTRACT_WKDT ON T_YCONTRACT (Y_WKDT);
+CREATE INDEX IX_T_EXPLAIN_WKDT   ON T_EXPLAIN   (E_WKDT);
+
 COMMIT;
 
 -- Work numbers of this program's workstations come from these, kept above the tables' largest

@@ -239,6 +239,14 @@ bool TFMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_container && event->type() == QEvent::Resize)
         positionSkinChooser();
+    if (watched == m_container && m_startView) {
+        // A screen coming in hides the start view at once (both would share the container's
+        // layout for a moment); the last one gone brings it back once its deletion is over.
+        if (event->type() == QEvent::ChildAdded && qobject_cast<Screen *>(static_cast<QChildEvent *>(event)->child()))
+            m_startView->hide();
+        else if (event->type() == QEvent::ChildRemoved)
+            QMetaObject::invokeMethod(this, &TFMain::updateStartView, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this)
@@ -275,7 +283,29 @@ void TFMain::setScreenFactory(int tag, ScreenFactory factory)
 QWidget *TFMain::embeddedScreen() const
 {
     const auto children = m_container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    return children.isEmpty() ? nullptr : children.first();
+    for (QWidget *child : children)
+        if (child != m_startView)
+            return child;
+    return nullptr;
+}
+
+void TFMain::setStartView(QWidget *view)
+{
+    delete m_startView;
+    m_startView = view;
+    view->setParent(m_container);
+    m_container->layout()->addWidget(view);
+    if (m_skinBox)
+        m_skinBox->raise();
+    updateStartView();
+}
+
+void TFMain::updateStartView()
+{
+    if (!m_startView)
+        return;
+    const bool empty = m_container->findChildren<Screen *>(Qt::FindDirectChildrenOnly).isEmpty();
+    m_startView->setVisible(empty);
 }
 
 void TFMain::sBitBtn_MenuClick(int tag)

@@ -39,6 +39,9 @@ public:
 
     // Buttons without a factory stay disabled (their screens do not exist yet).
     void setScreenFactory(int tag, ScreenFactory factory);
+    // What the empty container shows (the window takes it over); hidden while a screen is there.
+    void setStartView(QWidget *view);
+    QWidget *startView() const { return m_startView; }
 
     // Start-up: reads the configuration, connects, sets caption, skin and status bar.
     // False when the connection failed (the error box has been shown); the program then ends.
@@ -74,12 +77,14 @@ private:
     void noteKeyPress(const class QKeyEvent *key);
     void positionSkinChooser();
     void cb_SkinBoxChange(int index);
+    void updateStartView();
 
     ScreenContext m_ctx;
     QString m_configPath;
     QFrame *m_menuBar = nullptr;
     QWidget *m_container = nullptr;
     QComboBox *m_skinBox = nullptr;
+    QWidget *m_startView = nullptr;
     QStatusBar *m_statusBar = nullptr;
     QLabel *m_keyLock = nullptr;
     QLabel *m_date = nullptr;

@@ -183,6 +183,7 @@ private slots:
     void startFailures();
     void startShowsOfficeDatabaseAndSkin();
     void menuEmbedsOneScreenAtATime();
+    void startViewGivesWayToScreens();
     void enterMovesToNextField();
     void skinChooserWritesChoice();
     void skinsLookDistinct();
@@ -262,6 +263,36 @@ void TestShell::startShowsOfficeDatabaseAndSkin()
         QCOMPARE(h.global.gSkinName, skin);
         h.window.close();
     }
+}
+
+void TestShell::startViewGivesWayToScreens()
+{
+    StartedShell shell;
+    QVERIFY(shell.started);
+    Harness &h = shell.h;
+    auto *start = new QLabel(QStringLiteral("start view"));
+    h.window.setStartView(start);
+    h.window.setScreenFactory(TFMain::Links, factoryOf<DummyScreen>());
+    h.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QVERIFY(start->isVisible());
+    QCOMPARE(start->parentWidget(), h.window.containerPanel());
+    auto *skins = h.window.findChild<QComboBox *>(QStringLiteral("cb_SkinBox"));
+    QCOMPARE(h.window.embeddedScreen(), skins); // the chooser stays first; the start view is no screen
+    QVERIFY(skins->isVisible());
+    QVERIFY(h.window.containerPanel()->childAt(skins->geometry().center()) == skins
+            || skins->isAncestorOf(h.window.containerPanel()->childAt(skins->geometry().center())));
+
+    QTest::mouseClick(h.window.findChild<QPushButton *>(QStringLiteral("sBitBtn6")), Qt::LeftButton);
+    QPointer<QWidget> screen = h.window.embeddedScreen();
+    QVERIFY(qobject_cast<DummyScreen *>(screen.data()));
+    QVERIFY(!start->isVisible());
+    QCOMPARE(screen->geometry(), h.window.containerPanel()->rect()); // the whole container, not a share
+
+    screen->close();
+    QTRY_VERIFY(screen.isNull());
+    QTRY_VERIFY(start->isVisible());
+    QVERIFY(h.window.isMenuEnabled());
 }
 
 void TestShell::menuEmbedsOneScreenAtATime()

@@ -5,6 +5,7 @@
 #include "screens/contracts/TFSelect.h"
 #include "screens/explain/TFConfirmEB.h"
 #include "screens/explain/TFConfirmEG.h"
+#include "screens/dashboard/OfficeMonthView.h"
 #include "screens/explain/TFConfirmEH.h"
 #include "screens/explain/TFConfirmET.h"
 #include "screens/register/TFDataQuery.h"
@@ -34,6 +35,7 @@ void registerMainScreens(TFMain &window)
     window.setScreenFactory(TFMain::Browser, factoryOf<TFQuery>());
     window.setScreenFactory(TFMain::Links, factoryOf<TFSiteInform>());
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
+    window.setStartView(new OfficeMonthView(window.context()));
 
     ContractHooks::setExplanation(QStringLiteral("EH"), &TFConfirmEH::open);
     ContractHooks::setExplanation(QStringLiteral("EB"), &TFConfirmEB::open);

@@ -3,6 +3,7 @@
 #include "BrowserGrids.h"
 #include "ContractReports.h"
 #include "DataGrid.h"
+#include "GridExport.h"
 #include "LazyQueryModel.h"
 #include "RowCounter.h"
 
@@ -199,6 +200,9 @@ QWidget *TFQuery::buildCustomersPage()
     bar->addStretch(1);
     QPushButton *remove = button(QStringLiteral("b_nt1_delete"), QStringLiteral(" 삭제"), QStyle::SP_TrashIcon, group);
     connect(remove, &QPushButton::clicked, this, &TFQuery::b_nt1_deleteClick);
+    QPushButton *excel = button(QStringLiteral("b_nt1_Excel"), QStringLiteral(" 엑셀"), QStyle::SP_DialogSaveButton, group);
+    connect(excel, &QPushButton::clicked, this, [this] { exportGrid(m_customers); });
+    bar->addWidget(excel, 0, Qt::AlignBottom);
     bar->addWidget(remove, 0, Qt::AlignBottom);
     g->addLayout(bar);
 
@@ -233,6 +237,9 @@ QWidget *TFQuery::buildContractsPage()
     cBar->addSpacing(12);
     cBar->addWidget(m_contractCount);
     cBar->addStretch(1);
+    QPushButton *excel = button(QStringLiteral("b_nt2_Excel"), QStringLiteral(" 엑셀"), QStyle::SP_DialogSaveButton, contracts);
+    connect(excel, &QPushButton::clicked, this, [this] { exportGrid(m_contracts); });
+    cBar->addWidget(excel);
     cBar->addWidget(removeContract);
     c->addLayout(cBar);
     m_contracts.view = new DataGrid(m_contracts.model, DataGrid::Selection::Rows, contracts);
@@ -259,6 +266,9 @@ QWidget *TFQuery::buildContractsPage()
     rBar->addSpacing(12);
     rBar->addWidget(m_rightsCount);
     rBar->addStretch(1);
+    QPushButton *rightsExcel = button(QStringLiteral("b_nt3_Excel"), QStringLiteral(" 엑셀"), QStyle::SP_DialogSaveButton, rights);
+    connect(rightsExcel, &QPushButton::clicked, this, [this] { exportGrid(m_rights); });
+    rBar->addWidget(rightsExcel);
     rBar->addWidget(removeRights);
     r->addLayout(rBar);
     m_rights.view = new DataGrid(m_rights.model, DataGrid::Selection::Rows, rights);
@@ -400,6 +410,24 @@ void TFQuery::sBitBtn4Click()
     m_rights.params = ContractReports::fiveYearParams(today());
     reopen(m_rights);
     countInto(m_rightsCount, m_rights, QStringLiteral(" <오늘 ~ 3개월 후까지 5년 만기계약자 : "), QStringLiteral(" 건>"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Excel
+
+void TFQuery::exportGrid(const Grid &grid)
+{
+    // The file is named after the list as it stands: a report names itself.
+    QString name;
+    if (&grid == &m_customers)
+        name = QStringLiteral("매물고객현황");
+    else if (&grid == &m_contracts)
+        name = grid.lines.value(2) == ContractReports::kLeaseEndLine ? QStringLiteral("만기계약현황")
+                                                                     : QStringLiteral("계약서현황");
+    else
+        name = grid.lines.contains(ContractReports::kFiveYearLine) ? QStringLiteral("5년만기계약현황")
+                                                                   : QStringLiteral("권리양도계약서현황");
+    GridExport::run(this, ctx(), name, grid.model->columns(), grid.lines, grid.params);
 }
 
 // ---------------------------------------------------------------------------------------------

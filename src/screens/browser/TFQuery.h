@@ -66,6 +66,8 @@ private:
     void countInto(QLabel *label, const Grid &grid, const QString &before, const QString &after, bool show = true);
     void showCount(QLabel *label, const QString &text);
     void deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts);
+    // The grid's list as it stands (its filter or report) out to an Excel workbook.
+    void exportGrid(const Grid &grid);
     void SMDBGrid1DblClick();
     void SMDBGrid2DblClick();
     void SMDBGrid3DblClick();
