@@ -89,7 +89,8 @@ bool CompactionSteps::backup(CompactionRun &run)
     m_sink.pause(100);
     m_sink.progress(25);
 
-    // A file another program has open is not backed up underneath it.
+    // A file another program has open is not backed up underneath it. Nothing here opens the
+    // database before the server does: a refused backup leaves it as it was, byte for byte.
     {
         ExclusiveFileLock probe;
         if (QFileInfo::exists(run.database) && !probe.acquire(run.database)) {
@@ -97,11 +98,14 @@ bool CompactionSteps::backup(CompactionRun &run)
             return failed(QString());
         }
     }
-    const DatabaseFacts before = m_services.inspect(run.database, true);
-    if (refuseInUse(box, run.database, before))
+    if (!QFileInfo(run.database).isFile())
         return failed(QString());
-    if (!before.opened || !before.error.isEmpty())
-        return failed(before.error);
+    // The backup file must be writable before the server is asked to write it.
+    {
+        QFile target(run.backup);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return failed(target.errorString());
+    }
     m_sink.pause(100);
     m_sink.progress(30);
     m_sink.log(box, run.database + QStringLiteral(" 원본 정보 확인"), LineColour::Maroon);
@@ -109,7 +113,7 @@ bool CompactionSteps::backup(CompactionRun &run)
     m_sink.progress(35);
     m_sink.log(box, run.backup + QStringLiteral(" 백업 만들기 시작"), LineColour::Fuchsia);
 
-    VerboseProgress share(before.rows);
+    VerboseProgress share({});
     m_sink.operationShare(0);
     const ServiceResult result = m_services.backup(run.database, run.backup, [&](const QString &line) {
         const int percent = share.feed(line);
@@ -131,9 +135,8 @@ bool CompactionSteps::backup(CompactionRun &run)
         QFile::remove(run.backup);
         return failed(after.error);
     }
-    if (after.rows != before.rows || after.inUse) {
+    if (refuseInUse(box, run.database, after)) {
         QFile::remove(run.backup);
-        m_sink.log(box, run.database + CompactionText::ChangedDuringBackup, LineColour::Red);
         return failed(QString());
     }
     run.rows = after.rows;

@@ -76,6 +76,5 @@ namespace CompactionText {
 inline const QString NotReady = QStringLiteral("아직 준비가 되지않았습니다.");
 inline const QString InUse = QStringLiteral(" 다른 프로그램이 사용 중입니다. 그 프로그램을 모두 닫고 다시 하십시오.");
 inline const QString ChangedSinceBackup = QStringLiteral(" 백업 후에 자료가 바뀌었습니다. 다시 백업하십시오.");
-inline const QString ChangedDuringBackup = QStringLiteral(" 백업하는 동안 자료가 바뀌었습니다. 다시 백업하십시오.");
 inline const QString CopyDiffers = QStringLiteral(" 새 파일의 자료가 원본과 다릅니다. 원본은 그대로 있습니다.");
 } // namespace CompactionText

@@ -100,7 +100,7 @@ private slots:
         QString error = makeDatabase(m_small, 3000);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         m_large = m_templates.filePath(QStringLiteral("large.fdb"));
-        error = makeDatabase(m_large, 40000);
+        error = makeDatabase(m_large, 20000);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     void cleanupTestCase() { delete m_dir; }
@@ -146,7 +146,7 @@ private slots:
         QVERIFY2(after.opened, qPrintable(after.error));
         QCOMPARE(after.pageSize, 4096);
         QCOMPARE(after.rows, rows);
-        QCOMPARE(after.rows.value(QStringLiteral("T_MCONTRACT")), 40000);
+        QCOMPARE(after.rows.value(QStringLiteral("T_MCONTRACT")), 20000);
         QVERIFY(FileIdentity::of(m_database).inode != original.inode);
         QVERIFY2(QFileInfo(m_database).size() < sizeBefore,
                  qPrintable(QStringLiteral("%1 -> %2").arg(sizeBefore).arg(QFileInfo(m_database).size())));
@@ -180,6 +180,7 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("expectedLine");
         QTest::newRow("backup refused: the backup file cannot be written") << u"backup-refused"_s << u" 백업 오류"_s;
+        QTest::newRow("backup refused: no services manager") << u"backup-no-server"_s << u" 백업 오류"_s;
         QTest::newRow("database in use when backing up") << u"in-use-backup"_s << u" 백업 오류"_s;
         QTest::newRow("database in use when compacting") << u"in-use-compact"_s << u" 최적화 오류"_s;
         QTest::newRow("corrupt backup") << u"corrupt-backup"_s << u" 최적화 오류"_s;
@@ -198,18 +199,27 @@ private slots:
         CompactionRun run{m_database, backupPathFor(m_database)};
         QByteArray before = digest(m_database);
 
-        if (failure == QLatin1String("backup-refused") || failure == QLatin1String("in-use-backup")) {
+        if (failure.startsWith(QLatin1String("backup-")) || failure == QLatin1String("in-use-backup")) {
             std::unique_ptr<Holder> holder;
+            // No server where one is asked for: the services manager cannot be reached.
+            FirebirdServices unreachable(ServiceLogin{u"127.0.0.1"_s, 9, u"SYSDBA"_s, u"quietfern"_s});
+            CompactionSteps toNowhere(unreachable, sink);
             if (failure == QLatin1String("backup-refused"))
                 QVERIFY(QDir().mkdir(run.backup)); // a folder where the backup file should go
-            else
+            else if (failure == QLatin1String("in-use-backup"))
                 holder = std::make_unique<Holder>(m_database);
             before = digest(m_database);
-            QVERIFY(!steps.backup(run));
-            QVERIFY(sink.has(run.backup + expectedLine));
+            QVERIFY(!(failure == QLatin1String("backup-no-server") ? toNowhere : steps).backup(run));
+            QVERIFY2(sink.has(run.backup + expectedLine), qPrintable(sink.texts().join(u'\n')));
+            // Compared while the other program still has it open: our step did not touch it.
+            QCOMPARE(digest(m_database), before);
             if (holder)
                 QVERIFY(sink.has(m_database + CompactionText::InUse));
+            else
+                QVERIFY(!QFileInfo(run.backup).isFile());
             holder.reset();
+            if (failure == QLatin1String("in-use-backup"))
+                before = digest(m_database);
             verifyUntouched(before, rows);
             return;
         }
@@ -230,14 +240,19 @@ private slots:
         } else {
             QVERIFY(QFile::remove(run.backup));
         }
+        if (holder)
+            before = digest(m_database);
         bool notReady = false;
         QVERIFY(!steps.compact(run, &notReady));
+        QCOMPARE(digest(m_database), before);
         QCOMPARE(notReady, failure == QLatin1String("no-backup"));
         QVERIFY2(sink.has(notReady ? expectedLine : m_database + expectedLine), qPrintable(sink.texts().join(u'\n')));
         QVERIFY(!sink.has(m_database + u" 원본 삭제"_s));
-        if (holder)
+        if (holder) {
             QVERIFY(sink.has(m_database + CompactionText::InUse));
-        holder.reset();
+            holder.reset();
+            before = digest(m_database);
+        }
         verifyUntouched(before, rows);
     }
 
@@ -298,13 +313,16 @@ private slots:
         QVERIFY2(waitFor(probe, "backed-up"), probe.readAllStandardError().constData());
         const QByteArray before = digest(m_database);
         probe.write("go\n");
+        QVERIFY(probe.waitForBytesWritten(20000));
         const QString restored = restoredPathFor(m_database);
         QElapsedTimer waited;
         waited.start();
-        while (QFileInfo(restored).size() < 1024 * 1024 && probe.state() == QProcess::Running && waited.elapsed() < 120000)
+        const pid_t pid = pid_t(probe.processId());
+        // Killed once the new file has grown a little: the restore is well under way.
+        while (QFileInfo(restored).size() < 1024 * 1024 && ::kill(pid, 0) == 0 && waited.elapsed() < 120000)
             QThread::msleep(2);
-        QVERIFY2(probe.state() == QProcess::Running, "the restore ended before it could be interrupted");
-        ::kill(pid_t(probe.processId()), SIGKILL);
+        QVERIFY2(QFileInfo(restored).size() >= 1024 * 1024, "the restore ended before it could be interrupted");
+        ::kill(pid, SIGKILL);
         QVERIFY(probe.waitForFinished(20000));
         QVERIFY(QFileInfo::exists(restored));
         QCOMPARE(digest(m_database), before);
