@@ -7,8 +7,12 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // The engine runs in this process; nothing of it may wait for typed input.
+    std::freopen("/dev/null", "r", stdin);
     QApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
     // The local engine: no host name, the files are paths of this machine.
