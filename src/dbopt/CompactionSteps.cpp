@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString backupPathFor(const QString &databasePath)
@@ -226,7 +227,13 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
         m_sink.log(box, run.database + CompactionText::CopyDiffers, LineColour::Red);
         return failed(QString());
     }
-    // The office's data keeps the original's permissions.
+    // The new file belongs to whom the original belonged (the server's account, as a rule) with
+    // the same permissions, or the server could not open it after the swap.
+    struct stat owner {};
+    if (::stat(QFile::encodeName(run.database).constData(), &owner) == 0) {
+        if (::chown(QFile::encodeName(restored).constData(), owner.st_uid, owner.st_gid) != 0 && ::geteuid() == 0)
+            return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    }
     QFile::setPermissions(restored, QFile::permissions(run.database));
     QString error;
     if (!swapFiles(run.database, restored, &error))

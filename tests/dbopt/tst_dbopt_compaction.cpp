@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace DboptFixture;
 using namespace Qt::Literals::StringLiterals;
@@ -132,6 +133,11 @@ private slots:
         freshCopy(m_large);
         const qint64 sizeBefore = QFileInfo(m_database).size();
         const FileIdentity original = FileIdentity::of(m_database);
+        // On a server the file belongs to the server's account: the new file must too.
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(m_database).constData(), 4321, 4321), 0);
+        const QFile::Permissions permissions = QFile::permissions(m_database);
+        const uint owner = QFileInfo(m_database).ownerId();
         FirebirdServices services = localServices();
         const QMap<QString, qint64> rows = services.inspect(m_database, true).rows;
         RecordingSink sink;
@@ -150,8 +156,8 @@ private slots:
         QVERIFY(FileIdentity::of(m_database).inode != original.inode);
         QVERIFY2(QFileInfo(m_database).size() < sizeBefore,
                  qPrintable(QStringLiteral("%1 -> %2").arg(sizeBefore).arg(QFileInfo(m_database).size())));
-        QCOMPARE(QFile::permissions(m_database) & 0x7777, QFile::permissions(m_small) & 0x7777 | QFile::ReadGroup | QFile::WriteGroup
-                                                                 | QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFile::permissions(m_database), permissions);
+        QCOMPARE(QFileInfo(m_database).ownerId(), owner);
         QVERIFY(QFileInfo::exists(run.backup));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 

@@ -59,12 +59,12 @@ private slots:
         QCOMPARE(copy.pageSize, 4096);
         QCOMPARE(copy.rows, original.rows);
 
-        // Only a new file is created: restoring onto an existing one is refused and leaves it be.
-        const QByteArray before = digest(restored);
+        // Only a new file is created: restoring onto an existing one is refused and leaves its
+        // data be (the server opens it to find out, which rewrites its header page).
         const ServiceResult again = services.restore(backup, restored, 4096, {});
         QVERIFY(!again.ok);
         QVERIFY(!again.error.isEmpty());
-        QCOMPARE(digest(restored), before);
+        QCOMPARE(services.inspect(restored, true).rows, original.rows);
     }
 
     // What the server reports as a failure comes back as one, with its words.
@@ -95,6 +95,13 @@ private slots:
                 QVERIFY(f.resize(f.size() / 2));
             }
             result = services.restore(backup, dir.filePath(QStringLiteral("new.fdb")), 4096, {});
+            // The server may call the restore of a cut backup a success: what it made then lacks
+            // rows, which is why the compaction counts them before it trusts a new file.
+            if (kind == QLatin1String("cut") && result.ok) {
+                const DatabaseFacts made = services.inspect(dir.filePath(QStringLiteral("new.fdb")), true);
+                QVERIFY(made.rows != services.inspect(m_source, true).rows);
+                return;
+            }
         }
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
