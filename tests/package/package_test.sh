@@ -14,7 +14,7 @@ cpack -G DEB -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/broker-office_*.deb)
 dpkg-deb -x "$deb" "$work/root"
 
-for prog in BrokerMain BrokerLogin BrokerSetup; do
+for prog in BrokerMain BrokerLogin BrokerSetup voVoDuzazeruzeve; do
   [[ -x $work/root/usr/bin/$prog ]] || { echo "FAIL: $prog is not in the package"; exit 1; }
 done
 for entry in "$work"/root/usr/share/applications/*.desktop; do

@@ -1,0 +1,24 @@
+// voVoDuzazeruzeve: compacts a Firebird database file by a backup and a restore on this machine.
+#include "DatabasePicker.h"
+#include "ToolSettings.h"
+#include "voVoDuzazeruzeveMain.h"
+
+#include "dbopt/FirebirdServices.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // The engine runs in this process; nothing of it may wait for typed input.
+    std::freopen("/dev/null", "r", stdin);
+    QApplication app(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath();
+    // The local engine: no host name, the files are paths of this machine.
+    FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"), ToolSettings::servicePassword(folder)});
+    DialogDatabasePicker picker;
+    TvoVoDuzazeruzeveMainForm window(services, picker, {folder, 100});
+    window.show();
+    return app.exec();
+}
