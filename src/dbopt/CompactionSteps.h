@@ -45,13 +45,13 @@ bool swapFiles(const QString &current, const QString &replacement, QString *erro
 
 struct CompactionRun
 {
-    QString database;
-    QString backup;
+    QString database = {};
+    QString backup = {};
     // What the backup saw, so the compaction can prove nobody worked in the file since and
     // check the new file against it.
     bool backedUp = false;
-    QMap<QString, qint64> rows;
-    FileIdentity identity;
+    QMap<QString, qint64> rows = {};
+    FileIdentity identity = {};
 };
 
 class CompactionSteps

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"), QStringLiteral("quietfern")});
     QuietSink sink;
     CompactionSteps steps(services, sink);
-    CompactionRun run{database, backupPathFor(database)};
+    CompactionRun run{.database = database, .backup = backupPathFor(database)};
     if (!steps.backup(run)) {
         std::printf("failed\n");
         return 1;

@@ -142,7 +142,7 @@ private slots:
         const QMap<QString, qint64> rows = services.inspect(m_database, true).rows;
         RecordingSink sink;
         CompactionSteps steps(services, sink);
-        CompactionRun run{m_database, backupPathFor(m_database)};
+        CompactionRun run{.database = m_database, .backup = backupPathFor(m_database)};
         QVERIFY2(steps.backup(run), qPrintable(sink.texts().join(u'\n')));
         bool notReady = true;
         QVERIFY2(steps.compact(run, &notReady), qPrintable(sink.texts().join(u'\n')));
@@ -202,7 +202,7 @@ private slots:
         const QMap<QString, qint64> rows = services.inspect(m_database, true).rows;
         RecordingSink sink;
         CompactionSteps steps(services, sink);
-        CompactionRun run{m_database, backupPathFor(m_database)};
+        CompactionRun run{.database = m_database, .backup = backupPathFor(m_database)};
         QByteArray before = digest(m_database);
 
         if (failure.startsWith(QLatin1String("backup-")) || failure == QLatin1String("in-use-backup")) {
@@ -270,7 +270,7 @@ private slots:
         FirebirdServices services = localServices();
         RecordingSink sink;
         CompactionSteps steps(services, sink);
-        CompactionRun run{m_database, backupPathFor(m_database)};
+        CompactionRun run{.database = m_database, .backup = backupPathFor(m_database)};
         QVERIFY(steps.backup(run));
         QVERIFY(isql(m_database, "UPDATE T_CUSTOMER SET C_C6 = '김철수' WHERE C_WKNO = 1;\nCOMMIT;\n").isEmpty());
         const QByteArray before = digest(m_database);
@@ -338,7 +338,7 @@ private slots:
 
         RecordingSink sink;
         CompactionSteps steps(services, sink);
-        CompactionRun run{m_database, backupPathFor(m_database)};
+        CompactionRun run{.database = m_database, .backup = backupPathFor(m_database)};
         bool notReady = false;
         QVERIFY(steps.backup(run));
         QVERIFY2(steps.compact(run, &notReady), qPrintable(sink.texts().join(u'\n')));

@@ -339,7 +339,7 @@ void TvoVoDuzazeruzeveMainForm::sButton1Click()
         emptyBox(RichEdit5);
         return;
     }
-    m_run = CompactionRun{chosen, backupPathFor(chosen)};
+    m_run = CompactionRun{.database = chosen, .backup = backupPathFor(chosen)};
     emptyBox(RichEdit1);
     emptyBox(RichEdit2);
     appendLine(RichEdit1, m_run.database, palette().color(QPalette::Text));
