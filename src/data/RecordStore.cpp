@@ -249,6 +249,10 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
         out.key = last.key;
         out.version = kMaybeStored + last.version;
         out.detail += u"\n(the server went away during the commit: saving again stores it once)"_s;
+    } else if (!last.ok && last.conflict == SaveConflict::None && req.expectedVersion.startsWith(kMaybeStored)) {
+        // An earlier save that may have landed is still not known to have: it stays uncertain.
+        out.uncertain = true;
+        out.version = req.expectedVersion;
     }
     if (out.ok) {
         out.message = out.inserted ? m.insertOk : m.updateOk;

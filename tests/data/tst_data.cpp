@@ -328,9 +328,17 @@ void TestData::uncertainSaveIsResolvedByTheNextSave()
     const RecordKey key{QStringLiteral("7"), QStringLiteral("2026-03-05")};
     const QVariantMap keyValues{{QStringLiteral("M_WKNO"), 7}, {QStringLiteral("M_WKDT"), key.date}};
 
+    // A further save that fails before finding out leaves it uncertain, with the key kept.
+    SaveRequest failing = contractRequest(QString(400, QLatin1Char('x')), key);
+    failing.expectedVersion = RecordStore::kMaybeStored + QByteArray("whatever");
+    SaveOutcome out = RecordStore::save(db, failing);
+    QVERIFY(!out.ok && out.uncertain);
+    QCOMPARE(out.key.number, key.number);
+    QCOMPARE(out.version, failing.expectedVersion);
+
     SaveRequest absent = contractRequest(QStringLiteral("안 들어간 계약"), key);
     absent.expectedVersion = RecordStore::kMaybeStored + QByteArray("whatever");
-    SaveOutcome out = RecordStore::save(db, absent);
+    out = RecordStore::save(db, absent);
     QVERIFY2(out.ok && out.inserted, qPrintable(out.detail));
 
     SaveRequest landed = contractRequest(QStringLiteral("다시 저장"), key);
