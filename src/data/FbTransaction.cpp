@@ -256,7 +256,8 @@ struct Binder
                 return false;
             }
             var.sqltype = SQL_VARYING | 1;
-            buffer.assign(size_t(bytes.size()) + 2, 0);
+            // The whole declared width: the client may copy that much whatever the length says.
+            buffer.assign(size_t(std::max<int>(var.sqllen, int(bytes.size()))) + 2, 0);
             const short length = short(bytes.size());
             std::memcpy(buffer.data(), &length, 2);
             std::memcpy(buffer.data() + 2, bytes.constData(), size_t(bytes.size()));
