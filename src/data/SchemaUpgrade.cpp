@@ -1,5 +1,7 @@
 #include "SchemaUpgrade.h"
 
+#include "FbTransaction.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -45,11 +47,11 @@ QString existsQuery(Kind kind)
 {
     switch (kind) {
     case Kind::Table:
-        return QStringLiteral("select 1 from rdb$relations where rdb$relation_name = ?");
+        return QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :name");
     case Kind::Sequence:
-        return QStringLiteral("select 1 from rdb$generators where rdb$generator_name = ?");
+        return QStringLiteral("select 1 from rdb$generators where rdb$generator_name = :name");
     case Kind::Index:
-        return QStringLiteral("select 1 from rdb$indices where rdb$index_name = ?");
+        return QStringLiteral("select 1 from rdb$indices where rdb$index_name = :name");
     }
     return {};
 }
@@ -63,7 +65,7 @@ int exists(QSqlDatabase &db, Kind kind, const QString &name, QString *error)
         *error = q.lastError().text();
         return -1;
     }
-    q.addBindValue(name);
+    q.bindValue(QStringLiteral(":name"), name);
     if (!q.exec()) {
         *error = q.lastError().text();
         return -1;
@@ -103,8 +105,11 @@ Result run(QSqlDatabase db)
         return r;
     }
 
+    // Qt's own transactions wait for ever on a lock: an index on a table another workstation's
+    // open transaction uses would hold the start up until that one ends. This one gives up.
+    FbTransaction tx(db);
     auto failed = [&](const QString &why) {
-        db.rollback();
+        tx.rollback();
         r.created.clear();
         r.error = why;
         // Another workstation starting at the same moment may have upgraded it meanwhile.
@@ -115,36 +120,29 @@ Result run(QSqlDatabase db)
         return r;
     };
 
-    if (!db.transaction())
-        return failed(db.lastError().text());
+    if (!tx.begin(kLockTimeoutSeconds))
+        return failed(tx.errorText());
     for (const Object &o : kVersion1) {
         const QString name = QString::fromLatin1(o.name);
-        QString why;
-        const int there = exists(db, o.kind, name, &why);
-        if (there < 0)
-            return failed(why);
-        if (there)
+        QList<QVariantMap> rows;
+        if (!tx.exec(existsQuery(o.kind), {{QStringLiteral("name"), name}}, &rows))
+            return failed(tx.errorText());
+        if (!rows.isEmpty())
             continue;
-        QSqlQuery q(db);
-        if (!q.exec(QString::fromLatin1(o.ddl)))
-            return failed(q.lastError().text());
+        if (!tx.exec(QString::fromLatin1(o.ddl), {}))
+            return failed(tx.errorText());
         r.created.append(name);
     }
-    if (!db.commit())
-        return failed(db.lastError().text());
+    if (!tx.commit())
+        return failed(tx.errorText());
 
     // The new table is known to statements only after the commit above.
-    if (!db.transaction())
-        return failed(db.lastError().text());
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("update or insert into t_broker_schema (one_row, schema_version, upgraded_at) "
-                                  "values (1, ?, current_timestamp) matching (one_row)")))
-        return failed(q.lastError().text());
-    q.addBindValue(kCurrentVersion);
-    if (!q.exec())
-        return failed(q.lastError().text());
-    if (!db.commit())
-        return failed(db.lastError().text());
+    if (!tx.begin(kLockTimeoutSeconds)
+        || !tx.exec(QStringLiteral("update or insert into t_broker_schema (one_row, schema_version, upgraded_at) "
+                                   "values (1, :version, current_timestamp) matching (one_row)"),
+                    {{QStringLiteral("version"), kCurrentVersion}})
+        || !tx.commit())
+        return failed(tx.errorText());
     r.ok = true;
     r.changed = true;
     return r;

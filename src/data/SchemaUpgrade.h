@@ -20,6 +20,10 @@ namespace SchemaUpgrade {
 
 inline constexpr int kCurrentVersion = 1;
 
+// How long the upgrade waits for another workstation's transaction on a table it adds an
+// index to, before it gives up until the next start.
+inline constexpr int kLockTimeoutSeconds = 5;
+
 // The recorded version; 0 for a database without T_BROKER_SCHEMA (or without its row),
 // -1 when it cannot be read (*error says why).
 int version(QSqlDatabase db, QString *error = nullptr);
@@ -36,7 +40,8 @@ struct Result
 // to commit, so the version row is written in a second one right after; a run interrupted
 // between the two finds the objects there next time and only writes the version). Does nothing
 // when the database already records the current version or a later one. A failure rolls
-// everything of the run back and leaves the original tables usable.
+// everything of the run back and leaves the original tables usable. Runs in transactions of its
+// own beside Qt's (none of which may be open on `db`).
 Result run(QSqlDatabase db);
 
 } // namespace SchemaUpgrade

@@ -134,6 +134,8 @@ class TestUpgrade : public QObject
 private slots:
     void oldDatabaseIsUpgradedOnce();
     void olderWorkstationStillSavesExplanations();
+    void upgradeWhileAnotherWorkstationWorks_data();
+    void upgradeWhileAnotherWorkstationWorks();
     void freshDatabaseNeedsNoUpgrade();
     void upgradeWithoutRightsLeavesTheDatabaseAsItWas_data();
     void upgradeWithoutRightsLeavesTheDatabaseAsItWas();
@@ -230,6 +232,51 @@ void TestUpgrade::olderWorkstationStillSavesExplanations()
     QSqlQuery q(db);
     QVERIFY(q.exec(u"select count(*) from t_explain_ext"_s) && q.next());
     QCOMPARE(q.value(0).toInt(), 0);
+}
+
+void TestUpgrade::upgradeWhileAnotherWorkstationWorks_data()
+{
+    QTest::addColumn<bool>("writing");
+    QTest::newRow("another one reading") << false;
+    QTest::newRow("another one in the middle of a save") << true;
+}
+
+void TestUpgrade::upgradeWhileAnotherWorkstationWorks()
+{
+    // The office's other workstations stay on while one starts the new program. One only
+    // reading does not stop the upgrade; one holding changed rows of a table the upgrade adds
+    // an index to makes it give up after a while instead of holding the start up, and the next
+    // start does it. The other workstation's work goes through either way.
+    QFETCH(bool, writing);
+    OldDatabase old;
+    QVERIFY2(old.ok, qPrintable(old.error));
+    QSqlDatabase other = old.connect(u"other"_s);
+    QSqlDatabase db = old.connect(u"starting"_s);
+    QVERIFY2(other.isOpen() && db.isOpen(), qPrintable(old.error));
+    QVERIFY(other.transaction());
+    QSqlQuery reading(other);
+    QVERIFY(reading.exec(u"select m_wkno, m_mloc from t_mcontract where m_wkdt >= '2013-01-01' order by m_wkdt"_s));
+    QVERIFY(reading.next());
+    QSqlQuery q(other);
+    if (writing)
+        QVERIFY2(q.exec(u"update t_explain set e_e0020 = '고침' where e_wkno = 41"_s), qPrintable(q.lastError().text()));
+
+    const SchemaUpgrade::Result r = SchemaUpgrade::run(db);
+    QCOMPARE(r.ok, !writing);
+    if (writing) {
+        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(existing(db, kVersion1Objects), QStringList{});
+    }
+
+    QVERIFY(q.exec(u"update t_explain set e_e0020 = '다시 고침' where e_wkno = 41"_s));
+    QVERIFY2(other.commit(), qPrintable(other.lastError().text()));
+    QVERIFY(q.exec(u"select e_e0020 from t_explain where e_wkno = 41"_s) && q.next());
+    QCOMPARE(q.value(0).toString(), u"다시 고침"_s);
+
+    const SchemaUpgrade::Result next = SchemaUpgrade::run(db);
+    QVERIFY2(next.ok, qPrintable(next.error));
+    QCOMPARE(next.changed, writing);
+    QCOMPARE(existing(db, kVersion1Objects), kVersion1Objects);
 }
 
 void TestUpgrade::freshDatabaseNeedsNoUpgrade()
