@@ -1,8 +1,12 @@
+#include "Fakes.h"
 #include "TestDatabase.h"
+#include "core/Global.h"
+#include "core/IniFile.h"
 #include "data/Connection.h"
 #include "data/DatabaseCreator.h"
 #include "data/ExplainTable.h"
 #include "data/SchemaUpgrade.h"
+#include "shell/TFMain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -139,6 +143,8 @@ private slots:
     void freshDatabaseNeedsNoUpgrade();
     void upgradeWithoutRightsLeavesTheDatabaseAsItWas_data();
     void upgradeWithoutRightsLeavesTheDatabaseAsItWas();
+    void programStartUpgradesOrWarnsOnce_data();
+    void programStartUpgradesOrWarnsOnce();
 };
 
 void TestUpgrade::oldDatabaseIsUpgradedOnce()
@@ -348,5 +354,50 @@ void TestUpgrade::upgradeWithoutRightsLeavesTheDatabaseAsItWas()
     QCOMPARE(done.created, kVersion1Objects);
 }
 
-QTEST_GUILESS_MAIN(TestUpgrade)
+void TestUpgrade::programStartUpgradesOrWarnsOnce_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("upgraded");
+    QTest::newRow("the owner") << u"SYSDBA"_s << true;
+    QTest::newRow("a user without rights") << u"CLERK"_s << false;
+}
+
+void TestUpgrade::programStartUpgradesOrWarnsOnce()
+{
+    // The main window's start upgrades an old database silently; one it cannot upgrade is named
+    // in one warning, and the window works on with the connection it opened.
+    QFETCH(QString, user);
+    QFETCH(bool, upgraded);
+    OldDatabase old;
+    QVERIFY2(old.ok, qPrintable(old.error));
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"ZE_Voza.ini"_s);
+    const QString section = u"DataBase Configuration"_s;
+    QVERIFY(IniFile(ini).writeEntries({{section, u"DATABASE"_s, old.path}, {section, u"HOSTNAME"_s, QString()},
+                                       {section, u"PROTOCOL"_s, u"firebird-2.5"_s}, {section, u"PORTSPEC"_s, u"0"_s},
+                                       {section, u"USERNAMR"_s, user}, {section, u"PASSWORD"_s, u"secret"_s}}));
+    C_Global global;
+    RecordingMessages messages;
+    RecordingDesktop desktop;
+    FixedClock clock;
+    RecordingPrintOutput printOutput;
+    {
+        TFMain window(global, u"upgrade-start"_s, messages, desktop, clock, printOutput, ini);
+        QVERIFY(window.start());
+        QVERIFY(QSqlDatabase::database(u"upgrade-start"_s, false).isOpen());
+        if (upgraded) {
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.shown.first().kind, MessageKind::Warning);
+            QVERIFY(messages.shown.first().text.contains(u"기존 자료로는 그대로 작업할 수 있습니다."_s));
+            QVERIFY(!messages.shown.first().text.contains(u"secret"_s));
+        }
+        window.close();
+    }
+    QSqlDatabase db = old.connect(u"check"_s);
+    QCOMPARE(SchemaUpgrade::version(db), upgraded ? SchemaUpgrade::kCurrentVersion : 0);
+}
+
+QTEST_MAIN(TestUpgrade)
 #include "tst_upgrade.moc"
