@@ -580,3 +580,32 @@ COMMIT;
 CREATE SEQUENCE SEQ_CUSTOMER_WKNO;
 CREATE SEQUENCE SEQ_MCONTRACT_WKNO;
 CREATE SEQUENCE SEQ_YCONTRACT_WKNO;
+
+-- Objects of this program beside the original tables, which older workstations read and write
+-- and which therefore stay as they are. A database made before these gets them from the
+-- program's own upgrade at start (src/data/SchemaUpgrade.cpp, same statements); the version
+-- recorded here tells it there is nothing to do.
+CREATE TABLE T_BROKER_SCHEMA (
+    ONE_ROW         SMALLINT DEFAULT 1 NOT NULL,
+    SCHEMA_VERSION  INTEGER NOT NULL,
+    UPGRADED_AT     TIMESTAMP,
+    CONSTRAINT PK_T_BROKER_SCHEMA PRIMARY KEY (ONE_ROW),
+    CONSTRAINT CK_T_BROKER_SCHEMA_ONE_ROW CHECK (ONE_ROW = 1)
+);
+
+-- An explanation document's form version (the date its form took effect) and the items the
+-- columns of T_EXPLAIN have no room for, as "key=value" lines (a newline inside a value written
+-- as \n, a backslash as \\). No row: the document is on the original form.
+CREATE TABLE T_EXPLAIN_EXT (
+    E_WKNO        INTEGER NOT NULL,
+    E_WKDT        VARCHAR(20) NOT NULL,
+    FORM_VERSION  DATE NOT NULL,
+    ITEMS         BLOB SUB_TYPE TEXT,
+    CONSTRAINT PK_T_EXPLAIN_EXT PRIMARY KEY (E_WKNO, E_WKDT)
+);
+
+COMMIT;
+
+INSERT INTO T_BROKER_SCHEMA (ONE_ROW, SCHEMA_VERSION, UPGRADED_AT) VALUES (1, 1, CURRENT_TIMESTAMP);
+
+COMMIT;

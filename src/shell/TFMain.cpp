@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/IniFile.h"
 #include "data/Connection.h"
+#include "data/SchemaUpgrade.h"
 #include "shell/input/EnterNavigator.h"
 #include "shell/Platform.h"
 
@@ -263,6 +264,8 @@ bool TFMain::start()
     const bool connected = Connection::open(ConnectionSettings::fromGlobal(g), m_ctx.connectionName);
     if (!connected)
         m_ctx.messages.error(connectionFailedText(), this);
+    else
+        upgradeDatabase();
 
     setWindowTitle(QStringLiteral("  ") + kProgramTitle + QStringLiteral(" Ver 1.0.1  -  ") + g.gOfficeName);
 
@@ -271,6 +274,22 @@ bool TFMain::start()
 
     m_dbText->setText(QStringLiteral("   DataBase Open : ") + g.gDbDatabase);
     return connected;
+}
+
+QString TFMain::upgradeFailedText(const QString &why)
+{
+    return QStringLiteral("\r\n 데이타베이스를 새 판으로 올리지 못했습니다. \r\n\r\n"
+                          " 기존 자료로는 그대로 작업할 수 있습니다. \r\n\r\n ")
+           + why + QStringLiteral(" \r\n");
+}
+
+// Adds what this version keeps beside the original tables. A database that cannot be upgraded
+// here (a user without the rights, say) still serves the original tables: say so once, go on.
+void TFMain::upgradeDatabase()
+{
+    const SchemaUpgrade::Result r = SchemaUpgrade::run(QSqlDatabase::database(m_ctx.connectionName, false));
+    if (!r.ok)
+        m_ctx.messages.warning(upgradeFailedText(r.error), this);
 }
 
 void TFMain::setScreenFactory(int tag, ScreenFactory factory)

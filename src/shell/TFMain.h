@@ -63,6 +63,7 @@ public:
     void endOnSignal();
 
     static QString connectionFailedText();
+    static QString upgradeFailedText(const QString &why);
     ScreenContext &context() { return m_ctx; }
 
 protected:
@@ -71,6 +72,7 @@ protected:
 
 private:
     void buildMenuBar();
+    void upgradeDatabase();
     void buildSkinChooser();
     void buildStatusBar();
     void updateClock();
