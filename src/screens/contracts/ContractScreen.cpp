@@ -1,6 +1,5 @@
 #include "ContractScreen.h"
 
-#include "ContractHooks.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
@@ -129,7 +128,7 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     };
     QPushButton *listing = button(m_form.listingButton, QStringLiteral(" 자료불러오기"));
     listing->setProperty("tag", 11);
-    listing->setEnabled(static_cast<bool>(ContractHooks::listingPicker()));
+    listing->setEnabled(ctx().openers.has(ScreenOpeners::ListingPicker));
     connect(listing, &QPushButton::clicked, this, [this] { openPicker(11); });
 
     m_confirm = button(QStringLiteral("b_Confirm"), QStringLiteral(" 확인설명서"));
@@ -405,7 +404,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     spec->setAccessibleName(QStringLiteral("특약사항 항목추가"));
     spec->setProperty("tag", 22);
     spec->setFocusPolicy(Qt::NoFocus);
-    spec->setEnabled(static_cast<bool>(ContractHooks::clausePicker()));
+    spec->setEnabled(ctx().openers.has(ScreenOpeners::ClausePicker));
     connect(spec, &QPushButton::clicked, this, [this] { openPicker(22); });
     doc->addWidget(row({fixed(QStringLiteral("    특 약 사 항"), true), spec}));
     auto *memo = new QPlainTextEdit;
@@ -556,7 +555,7 @@ void ContractScreen::formCreate()
         }
     }
     // The kind is the selector's choice, or the stored one of a loaded contract.
-    m_confirm->setEnabled(static_cast<bool>(ContractHooks::explanation(g.gExplainKind)));
+    m_confirm->setEnabled(ctx().openers.has(g.gExplainKind));
 }
 
 void ContractScreen::showEvent(QShowEvent *event)
@@ -972,27 +971,25 @@ void ContractScreen::b_ConfirmClick()
         return;
     }
     C_Global &g = ctx().global;
-    const ContractHooks::ExplanationOpener open = ContractHooks::explanation(g.gExplainKind);
-    if (!open)
+    if (!ctx().openers.has(g.gExplainKind))
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     g.gSelWorkNo = m_seq->text();
     g.gSelWorkDate = m_dat->text();
     QApplication::restoreOverrideCursor();
-    open(ctx(), this);
+    ctx().openers.openDocument(g.gExplainKind, ctx(), this);
 }
 
 void ContractScreen::openPicker(int tag)
 {
-    const ContractHooks::PickerFactory &factory =
-        tag == 11 ? ContractHooks::listingPicker() : (tag == 22 ? ContractHooks::clausePicker() : ContractHooks::PickerFactory());
-    if (!factory)
+    const QString code = tag == 11 ? ScreenOpeners::ListingPicker : (tag == 22 ? ScreenOpeners::ClausePicker : QString());
+    if (code.isEmpty() || !ctx().openers.has(code))
         return;
     ctx().global.gSpecKind = contractTypeInfo(m_form.type).code;
     if (m_picker)
         return; // one picker at a time
     m_titleBar->setEnabled(false);
-    m_picker = factory(ctx(), this);
+    m_picker = ctx().openers.createPicker(code, ctx(), this);
     m_picker->hide();
     m_picker->setWindowFlags(Qt::Widget);
     m_picker->setParent(m_innerPanel);

@@ -1,6 +1,5 @@
 #include "TFYangdo.h"
 
-#include "ContractHooks.h"
 #include "ContractKinds.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
@@ -349,7 +348,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     spec->setObjectName(u"b_SPEC"_s);
     spec->setProperty("tag", 33);
     spec->setFocusPolicy(Qt::NoFocus);
-    spec->setEnabled(static_cast<bool>(ContractHooks::clausePicker()));
+    spec->setEnabled(ctx().openers.has(ScreenOpeners::ClausePicker));
     connect(spec, &QPushButton::clicked, this, &TFYangdo::b_SPECClick);
     doc->addWidget(row({fixed(u"    특 약 사 항"_s, true), spec}));
     auto *terms = new QPlainTextEdit;
@@ -819,14 +818,13 @@ void TFYangdo::b_PrintClick()
 
 void TFYangdo::b_SPECClick()
 {
-    const ContractHooks::PickerFactory &factory = ContractHooks::clausePicker();
-    if (!factory)
+    if (!ctx().openers.has(ScreenOpeners::ClausePicker))
         return;
     ctx().global.gSpecKind = kSpecKind;
     if (m_picker)
         return; // one picker at a time
     m_titleBar->setEnabled(false);
-    m_picker = factory(ctx(), this);
+    m_picker = ctx().openers.createPicker(ScreenOpeners::ClausePicker, ctx(), this);
     m_picker->hide();
     m_picker->setWindowFlags(Qt::Widget);
     m_picker->setParent(m_innerPanel);
