@@ -1,8 +1,10 @@
 #include "ContractScreen.h"
 
+#include "ContractParts.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
+#include "EmbeddedPicker.h"
 #include "PrintStrip.h"
 
 #include "core/Clock.h"
@@ -111,20 +113,10 @@ QWidget *ContractScreen::control(Slot slot) const
 
 void ContractScreen::buildTitleBar(QVBoxLayout *outer)
 {
-    m_titleBar = new QFrame(this);
-    m_titleBar->setObjectName(m_form.titleBar);
-    m_titleBar->setFixedHeight(50);
-    m_titleBar->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new QHBoxLayout(m_titleBar);
-    bar->setContentsMargins(8, 4, 8, 4);
-
+    QHBoxLayout *bar = nullptr;
+    m_titleBar = ContractParts::titleBar(this, m_form.titleBar, &bar);
     auto button = [&](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_titleBar);
-        b->setObjectName(name);
-        b->setAccessibleName(caption.trimmed());
-        b->setMinimumHeight(32);
-        bar->addWidget(b);
-        return b;
+        return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
     QPushButton *listing = button(m_form.listingButton, QStringLiteral(" 자료불러오기"));
     listing->setProperty("tag", 11);
@@ -164,16 +156,7 @@ QLabel *ContractScreen::fixed(const QString &text, bool bold)
 
 QWidget *ContractScreen::row(std::initializer_list<QWidget *> parts, int stretchAt)
 {
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    int i = 0;
-    for (QWidget *p : parts)
-        h->addWidget(p, i++ == stretchAt ? 1 : 0);
-    if (stretchAt < 0)
-        h->addStretch(1);
-    return w;
+    return ContractParts::row(parts, stretchAt);
 }
 
 QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int minWidth)
@@ -264,15 +247,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     auto *k = new QHBoxLayout(keys);
     k->setContentsMargins(8, 2, 8, 2);
     auto key = [&](const QString &name, const QString &caption, int width) {
-        auto *e = new QLineEdit(keys);
-        e->setObjectName(name);
-        e->setAccessibleName(caption);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setFixedWidth(width);
-        k->addWidget(new QLabel(caption, keys));
-        k->addWidget(e);
-        return e;
+        return ContractParts::keyBox(keys, k, name, caption, width);
     };
     m_seq = key(QStringLiteral("SEQ"), QStringLiteral("접수번호"), 60);
     m_dat = key(QStringLiteral("DAT"), QStringLiteral("작업일자"), 100);
@@ -286,17 +261,8 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     m_scroll->setWidgetResizable(true);
     inner->addWidget(m_scroll, 1);
 
-    auto *paper = new QWidget;
-    paper->setObjectName(QStringLiteral("ContractPaper"));
-    paper->setAutoFillBackground(true);
-    QPalette pal = paper->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    paper->setPalette(pal);
-    paper->setMaximumWidth(860);
-    auto *doc = new QVBoxLayout(paper);
-    doc->setContentsMargins(24, 16, 24, 24);
-    doc->setSpacing(6);
+    QVBoxLayout *doc = nullptr;
+    QWidget *paper = ContractParts::paper(&doc);
 
     const bool sale = m_form.type == ContractType::Sale;
     const QString &a = m_form.partyA;
@@ -434,13 +400,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     addBrokerBlock(doc);
     doc->addStretch(1);
 
-    auto *holder = new QWidget;
-    auto *centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(paper, 100);
-    centre->addStretch(1);
-    m_scroll->setWidget(holder);
+    ContractParts::centreInScroll(paper, m_scroll);
 }
 
 void ContractScreen::addPartyBlock(QVBoxLayout *doc, const QString &caption, std::array<Slot, 9> s, bool)
@@ -745,8 +705,6 @@ void ContractScreen::updateMemoFont()
 
 bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_innerPanel && event->type() == QEvent::Resize && m_picker)
-        m_picker->setGeometry(m_innerPanel->rect());
     if (watched == control(Slot::LoanMode) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
@@ -988,17 +946,8 @@ void ContractScreen::openPicker(int tag)
     ctx().global.gSpecKind = contractTypeInfo(m_form.type).code;
     if (m_picker)
         return; // one picker at a time
-    m_titleBar->setEnabled(false);
     m_picker = ctx().openers.createPicker(code, ctx(), this);
-    m_picker->hide();
-    m_picker->setWindowFlags(Qt::Widget);
-    m_picker->setParent(m_innerPanel);
-    m_picker->setGeometry(m_innerPanel->rect());
-    m_innerPanel->installEventFilter(this); // the picker follows the panel's size
-    m_picker->show();
-    m_picker->raise();
-    // Bound to the title bar, so a picker outliving the bar (screen closing) touches nothing.
-    connect(m_picker, &QObject::destroyed, m_titleBar, [bar = m_titleBar] { bar->setEnabled(true); });
+    embedPicker(m_picker, m_innerPanel, m_titleBar);
 }
 
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)

@@ -1,9 +1,11 @@
 #include "TFYangdo.h"
 
 #include "ContractKinds.h"
+#include "ContractParts.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
+#include "EmbeddedPicker.h"
 #include "PrintStrip.h"
 
 #include "core/Clock.h"
@@ -88,19 +90,7 @@ QLabel *paragraph(const QString &text)
     return l;
 }
 
-QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1)
-{
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    int i = 0;
-    for (QWidget *p : parts)
-        h->addWidget(p, i++ == stretchAt ? 1 : 0);
-    if (stretchAt < 0)
-        h->addStretch(1);
-    return w;
-}
+using ContractParts::row;
 
 } // namespace
 
@@ -148,19 +138,10 @@ QWidget *TFYangdo::field(const QString &name) const
 
 void TFYangdo::buildTitleBar(QVBoxLayout *outer)
 {
-    m_titleBar = new QFrame(this);
-    m_titleBar->setObjectName(u"sp_YDTitle"_s);
-    m_titleBar->setFixedHeight(50);
-    m_titleBar->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new QHBoxLayout(m_titleBar);
-    bar->setContentsMargins(8, 4, 8, 4);
+    QHBoxLayout *bar = nullptr;
+    m_titleBar = ContractParts::titleBar(this, u"sp_YDTitle"_s, &bar);
     auto button = [&](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_titleBar);
-        b->setObjectName(name);
-        b->setAccessibleName(caption.trimmed());
-        b->setMinimumHeight(32);
-        bar->addWidget(b);
-        return b;
+        return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
     // Shown as on the other contract screens; this contract is never filled from a listing.
     button(u"sBitBtn1"_s, u" 자료불러오기"_s)->setProperty("tag", 11);
@@ -224,15 +205,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     auto *k = new QHBoxLayout(keys);
     k->setContentsMargins(8, 2, 8, 2);
     auto key = [&](const QString &name, const QString &caption, int width) {
-        auto *e = new QLineEdit(keys);
-        e->setObjectName(name);
-        e->setAccessibleName(caption);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setFixedWidth(width);
-        k->addWidget(new QLabel(caption, keys));
-        k->addWidget(e);
-        return e;
+        return ContractParts::keyBox(keys, k, name, caption, width);
     };
     m_seq = key(u"SEQ"_s, u"접수번호"_s, 60);
     m_dat = key(u"DAT"_s, u"작업일자"_s, 100);
@@ -245,17 +218,8 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     m_scroll->setMinimumSize(820, 650);
     inner->addWidget(m_scroll, 1);
 
-    auto *paper = new QWidget;
-    paper->setObjectName(u"ContractPaper"_s);
-    paper->setAutoFillBackground(true);
-    QPalette pal = paper->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    paper->setPalette(pal);
-    paper->setMaximumWidth(860);
-    auto *doc = new QVBoxLayout(paper);
-    doc->setContentsMargins(24, 16, 24, 24);
-    doc->setSpacing(6);
+    QVBoxLayout *doc = nullptr;
+    QWidget *paper = ContractParts::paper(&doc);
 
     m_title = new QLabel(paper);
     m_title->setObjectName(u"sp_Title"_s);
@@ -432,13 +396,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     doc->addWidget(brokers);
     doc->addStretch(1);
 
-    auto *holder = new QWidget;
-    auto *centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(paper, 100);
-    centre->addStretch(1);
-    m_scroll->setWidget(holder);
+    ContractParts::centreInScroll(paper, m_scroll);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -627,13 +585,6 @@ void TFYangdo::setPointSize(QWidget *w, qreal size)
     }
 }
 
-bool TFYangdo::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_innerPanel && event->type() == QEvent::Resize && m_picker)
-        m_picker->setGeometry(m_innerPanel->rect());
-    return Screen::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Saving and loading
 
@@ -768,22 +719,18 @@ void TFYangdo::b_SaveClick()
     request.values = DataMove_ProcessRTN();
     request.expectedVersion = m_version;
 
+    // Another workstation may have changed or deleted this contract since it was read here.
     const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    SaveOutcome out = RecordStore::save(db, request);
-    if (out.conflict != SaveConflict::None) {
-        // Another workstation changed or deleted this contract since it was read here.
-        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
-        case ConflictChoice::Reload:
-            reloadStored();
-            return;
-        case ConflictChoice::SaveAnyway:
-            request.overwrite = true;
-            out = RecordStore::save(db, request);
-            break;
-        case ConflictChoice::Cancel:
-            return;
-        }
-    }
+    const std::optional<SaveOutcome> saved = saveAsking(
+        ctx().messages, this,
+        [&](bool overwrite) {
+            request.overwrite = overwrite;
+            return RecordStore::save(db, request);
+        },
+        [this] { reloadStored(); });
+    if (!saved)
+        return;
+    const SaveOutcome &out = *saved;
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
     if (out.ok) {
@@ -823,16 +770,8 @@ void TFYangdo::b_SPECClick()
     ctx().global.gSpecKind = kSpecKind;
     if (m_picker)
         return; // one picker at a time
-    m_titleBar->setEnabled(false);
     m_picker = ctx().openers.createPicker(ScreenOpeners::ClausePicker, ctx(), this);
-    m_picker->hide();
-    m_picker->setWindowFlags(Qt::Widget);
-    m_picker->setParent(m_innerPanel);
-    m_picker->setGeometry(m_innerPanel->rect());
-    m_innerPanel->installEventFilter(this);
-    m_picker->show();
-    m_picker->raise();
-    connect(m_picker, &QObject::destroyed, m_titleBar, [bar = m_titleBar] { bar->setEnabled(true); });
+    embedPicker(m_picker, m_innerPanel, m_titleBar);
 }
 
 void TFYangdo::sBitBtn2Click()

@@ -1,0 +1,89 @@
+#include "ContractParts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace ContractParts {
+
+QFrame *titleBar(QWidget *screen, const QString &name, QHBoxLayout **bar)
+{
+    auto *frame = new QFrame(screen);
+    frame->setObjectName(name);
+    frame->setFixedHeight(50);
+    frame->setFrameShape(QFrame::StyledPanel);
+    *bar = new QHBoxLayout(frame);
+    (*bar)->setContentsMargins(8, 4, 8, 4);
+    return frame;
+}
+
+QPushButton *barButton(QFrame *titleBar, QHBoxLayout *bar, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, titleBar);
+    b->setObjectName(name);
+    b->setAccessibleName(caption.trimmed());
+    b->setMinimumHeight(32);
+    bar->addWidget(b);
+    return b;
+}
+
+QLineEdit *keyBox(QWidget *keys, QHBoxLayout *row, const QString &name, const QString &caption, int width)
+{
+    auto *e = new QLineEdit(keys);
+    e->setObjectName(name);
+    e->setAccessibleName(caption);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setFixedWidth(width);
+    row->addWidget(new QLabel(caption, keys));
+    row->addWidget(e);
+    return e;
+}
+
+QWidget *paper(QVBoxLayout **doc)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("ContractPaper"));
+    sheet->setAutoFillBackground(true);
+    QPalette pal = sheet->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    sheet->setPalette(pal);
+    sheet->setMaximumWidth(860);
+    *doc = new QVBoxLayout(sheet);
+    (*doc)->setContentsMargins(24, 16, 24, 24);
+    (*doc)->setSpacing(6);
+    return sheet;
+}
+
+void centreInScroll(QWidget *paper, QScrollArea *scroll)
+{
+    auto *holder = new QWidget;
+    auto *centre = new QHBoxLayout(holder);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addStretch(1);
+    centre->addWidget(paper, 100);
+    centre->addStretch(1);
+    scroll->setWidget(holder);
+}
+
+QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt)
+{
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    int i = 0;
+    for (QWidget *p : parts)
+        h->addWidget(p, i++ == stretchAt ? 1 : 0);
+    if (stretchAt < 0)
+        h->addStretch(1);
+    return w;
+}
+
+} // namespace ContractParts

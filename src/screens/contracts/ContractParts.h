@@ -1,0 +1,33 @@
+#pragma once
+
+#include <initializer_list>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QString;
+class QVBoxLayout;
+class QWidget;
+
+// The pieces every contract screen is built of, so that the kinds look and behave alike.
+namespace ContractParts {
+
+// The bar above the document (buttons, print choices) and one button on it.
+QFrame *titleBar(QWidget *screen, const QString &name, QHBoxLayout **bar);
+QPushButton *barButton(QFrame *titleBar, QHBoxLayout *bar, const QString &name, const QString &caption);
+
+// A read-only key box (the contract's number and date, a listing's) with its caption, on `row`.
+QLineEdit *keyBox(QWidget *keys, QHBoxLayout *row, const QString &name, const QString &caption, int width);
+
+// The white sheet the contract is typed on; `doc` receives its layout.
+QWidget *paper(QVBoxLayout **doc);
+// The sheet, centred in `scroll`.
+void centreInScroll(QWidget *paper, QScrollArea *scroll);
+
+// Parts side by side; the part at `stretchAt` takes the room left, else the room stays at the end.
+QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1);
+
+} // namespace ContractParts
