@@ -1,5 +1,8 @@
 #include "ContractParts.h"
 
+#include "data/SaveMessages.h"
+#include "shell/Platform.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +87,17 @@ QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt)
     if (stretchAt < 0)
         h->addStretch(1);
     return w;
+}
+
+bool reloadOrClose(IMessages &messages, QWidget *screen, const std::function<bool(bool *readOk)> &read)
+{
+    bool readOk = true;
+    if (read(&readOk))
+        return true;
+    messages.show(readOk ? MessageKind::Warning : MessageKind::Error,
+                  readOk ? QStringLiteral("  조회 할 자료가 없습니다. !!!  ") : kReadFailedMessage, screen);
+    QMetaObject::invokeMethod(screen, &QWidget::close, Qt::QueuedConnection);
+    return false;
 }
 
 } // namespace ContractParts

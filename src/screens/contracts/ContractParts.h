@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+
+class IMessages;
 
 class QFrame;
 class QHBoxLayout;
@@ -29,5 +32,10 @@ void centreInScroll(QWidget *paper, QScrollArea *scroll);
 
 // Parts side by side; the part at `stretchAt` takes the room left, else the room stays at the end.
 QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1);
+
+// Reads the stored contract again with `read` (false when nothing was shown; *readOk then tells a
+// failed read from a missing row). When it is gone or unreadable, says so and closes `screen`:
+// a save would otherwise overwrite it with what is on screen. Returns whether it is shown.
+bool reloadOrClose(IMessages &messages, QWidget *screen, const std::function<bool(bool *readOk)> &read);
 
 } // namespace ContractParts

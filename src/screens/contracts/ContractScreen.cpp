@@ -50,7 +50,6 @@ const QString kCheckInput = QStringLiteral(" 입력자료를 체크하시오.   
 const QString kBalanceError = QStringLiteral("  잔금 오류입니다 !!!...  ");
 const QString kRentError = QStringLiteral("  차임 오류입니다 !!!...  ");
 const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류   ");
-const QString kNotFound = QStringLiteral("  조회 할 자료가 없습니다. !!!  ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
 
@@ -504,15 +503,7 @@ void ContractScreen::formCreate()
     if (g.gContractKind == contractTypeInfo(m_form.type).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
-        bool readOk = true;
-        if (!DataRead_ProcessRTN(&readOk)) {
-            // A contract that cannot be read is not shown: a save would overwrite it with blanks.
-            if (readOk)
-                ctx().messages.warning(kNotFound, this);
-            else
-                ctx().messages.error(kReadFailedMessage, this);
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        }
+        ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
     }
     // The kind is the selector's choice, or the stored one of a loaded contract.
     m_confirm->setEnabled(ctx().openers.has(g.gExplainKind));
@@ -902,15 +893,9 @@ void ContractScreen::b_SaveClick()
 
 void ContractScreen::reloadStored()
 {
-    bool readOk = true;
-    if (DataRead_ProcessRTN(&readOk)) {
-        markSaved();
-        return;
-    }
-    ctx().messages.show(readOk ? MessageKind::Warning : MessageKind::Error, readOk ? kNotFound : kReadFailedMessage,
-                        this);
-    markSaved(); // what is on screen is gone from the database; nothing to ask about
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
+    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
+    markSaved();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,7 +47,6 @@ namespace {
 
 const QString kCheckInput = u" 입력자료를 체크하시오.   "_s;
 const QString kBalanceError = u"  잔금 오류입니다 !!!...  "_s;
-const QString kNotFound = u"  조회 할 자료가 없습니다. !!!  "_s;
 const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 하나요 ???    "_s;
 const QString kAddressSearch = u"https://www.juso.go.kr/support/openSearchPageJibun.do"_s;
 const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
@@ -444,15 +443,7 @@ void TFYangdo::formCreate()
     if (g.gContractKind == ContractKinds::ofTransaction(RightsContractTable::kTransaction).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
-        bool readOk = true;
-        if (!DataRead_ProcessRTN(&readOk)) {
-            // A contract that cannot be read is not shown: a save would overwrite it with blanks.
-            if (readOk)
-                ctx().messages.warning(kNotFound, this);
-            else
-                ctx().messages.error(kReadFailedMessage, this);
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        }
+        ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
     }
 }
 
@@ -742,15 +733,9 @@ void TFYangdo::b_SaveClick()
 
 void TFYangdo::reloadStored()
 {
-    bool readOk = true;
-    if (DataRead_ProcessRTN(&readOk)) {
-        markSaved();
-        return;
-    }
-    ctx().messages.show(readOk ? MessageKind::Warning : MessageKind::Error, readOk ? kNotFound : kReadFailedMessage,
-                        this);
-    markSaved(); // what is on screen is gone from the database; nothing to ask about
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
+    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
+    markSaved();
 }
 
 // ---------------------------------------------------------------------------------------------
