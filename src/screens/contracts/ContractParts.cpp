@@ -1,6 +1,9 @@
 #include "ContractParts.h"
 
+#include "core/Clock.h"
 #include "data/SaveMessages.h"
+#include "shell/SaveConflictQuestion.h"
+#include "shell/ScreenContext.h"
 #include "shell/Platform.h"
 
 #include <QFrame>
@@ -10,6 +13,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSqlDatabase>
 #include <QVBoxLayout>
 
 namespace ContractParts {
@@ -87,6 +91,32 @@ QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt)
     if (stretchAt < 0)
         h->addStretch(1);
     return w;
+}
+
+SaveRequest saveRequest(ScreenContext &ctx, const TableStatements &table, const QString &seq, const QString &dat,
+                        const QVariantMap &values, const QByteArray &version)
+{
+    SaveRequest request;
+    request.table = &table;
+    request.messages = &SaveMessages::contract();
+    request.key = {seq, dat};
+    request.newKeyDate = ctx.clock.todayText();
+    request.values = values;
+    request.expectedVersion = version;
+    return request;
+}
+
+std::optional<SaveOutcome> saveAsking(ScreenContext &ctx, QWidget *screen, SaveRequest &request,
+                                      const std::function<void()> &reload)
+{
+    const QSqlDatabase db = QSqlDatabase::database(ctx.connectionName, false);
+    return ::saveAsking(
+        ctx.messages, screen,
+        [&](bool overwrite) {
+            request.overwrite = overwrite;
+            return RecordStore::save(db, request);
+        },
+        reload);
 }
 
 bool reloadOrClose(IMessages &messages, QWidget *screen, const std::function<bool(bool *readOk)> &read)

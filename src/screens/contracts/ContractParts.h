@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/RecordStore.h"
+
 #include <functional>
+#include <optional>
 #include <initializer_list>
 
 class IMessages;
+struct ScreenContext;
 
 class QFrame;
 class QHBoxLayout;
@@ -32,6 +36,15 @@ void centreInScroll(QWidget *paper, QScrollArea *scroll);
 
 // Parts side by side; the part at `stretchAt` takes the room left, else the room stays at the end.
 QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1);
+
+// A contract save: `table` keyed by the screen's number and date (a new key is drawn with
+// today's date), holding `values`, expected to be stored as `version` (RecordStore::version).
+SaveRequest saveRequest(ScreenContext &ctx, const TableStatements &table, const QString &seq, const QString &dat,
+                        const QVariantMap &values, const QByteArray &version);
+// Saves `request` in the context's database. When another workstation changed or deleted the
+// contract since it was read here, asks first: reload runs `reload`; nullopt when nothing was saved.
+std::optional<SaveOutcome> saveAsking(ScreenContext &ctx, QWidget *screen, SaveRequest &request,
+                                      const std::function<void()> &reload);
 
 // Reads the stored contract again with `read` (false when nothing was shown; *readOk then tells a
 // failed read from a missing row). When it is gone or unreadable, says so and closes `screen`:

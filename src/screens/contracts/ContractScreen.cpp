@@ -844,13 +844,8 @@ void ContractScreen::b_SaveClick()
         return;
     }
 
-    SaveRequest request;
-    request.table = &ContractTable::statements();
-    request.messages = &SaveMessages::contract();
-    request.key = {m_seq->text(), m_dat->text()};
-    request.newKeyDate = ctx().clock.todayText();
-    request.values = DataMove_ProcessRTN();
-    request.expectedVersion = m_version;
+    SaveRequest request = ContractParts::saveRequest(ctx(), ContractTable::statements(), m_seq->text(), m_dat->text(),
+                                                     DataMove_ProcessRTN(), m_version);
 
     // A contract written from a listing marks the listing done, in the same transaction, so a
     // failure leaves neither the contract nor the mark.
@@ -866,14 +861,7 @@ void ContractScreen::b_SaveClick()
     }
 
     // Another workstation may have changed or deleted this contract since it was read here.
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const std::optional<SaveOutcome> saved = saveAsking(
-        ctx().messages, this,
-        [&](bool overwrite) {
-            request.overwrite = overwrite;
-            return RecordStore::save(db, request);
-        },
-        [this] { reloadStored(); });
+    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
     if (!saved)
         return;
     const SaveOutcome &out = *saved;

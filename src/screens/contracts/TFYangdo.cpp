@@ -702,23 +702,11 @@ void TFYangdo::b_SaveClick()
     if (QWidget *bad = invalidDatePart())
         return refuse(bad);
 
-    SaveRequest request;
-    request.table = &RightsContractTable::statements();
-    request.messages = &SaveMessages::contract();
-    request.key = {m_seq->text(), m_dat->text()};
-    request.newKeyDate = ctx().clock.todayText();
-    request.values = DataMove_ProcessRTN();
-    request.expectedVersion = m_version;
+    SaveRequest request = ContractParts::saveRequest(ctx(), RightsContractTable::statements(), m_seq->text(), m_dat->text(),
+                                                     DataMove_ProcessRTN(), m_version);
 
     // Another workstation may have changed or deleted this contract since it was read here.
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const std::optional<SaveOutcome> saved = saveAsking(
-        ctx().messages, this,
-        [&](bool overwrite) {
-            request.overwrite = overwrite;
-            return RecordStore::save(db, request);
-        },
-        [this] { reloadStored(); });
+    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
     if (!saved)
         return;
     const SaveOutcome &out = *saved;
