@@ -13,7 +13,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPointer>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ContractParts {
@@ -117,6 +119,23 @@ std::optional<SaveOutcome> saveAsking(ScreenContext &ctx, QWidget *screen, SaveR
             return RecordStore::save(db, request);
         },
         reload);
+}
+
+void focusLater(QWidget *screen, QWidget *target, bool *redirecting)
+{
+    *redirecting = true;
+    // Bound to the screen: `redirecting` lives as long as it does.
+    QTimer::singleShot(0, screen, [redirecting, target = QPointer<QWidget>(target)] {
+        if (target) {
+            // A message box shown on the way may have left no window active (a desktop
+            // without a window manager gives the focus back to nobody); typing must reach
+            // the field again.
+            if (!target->isActiveWindow())
+                target->activateWindow();
+            target->setFocus(Qt::OtherFocusReason);
+        }
+        *redirecting = false;
+    });
 }
 
 bool reloadOrClose(IMessages &messages, QWidget *screen, const std::function<bool(bool *readOk)> &read)

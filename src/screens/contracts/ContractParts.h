@@ -46,6 +46,11 @@ SaveRequest saveRequest(ScreenContext &ctx, const TableStatements &table, const 
 std::optional<SaveOutcome> saveAsking(ScreenContext &ctx, QWidget *screen, SaveRequest &request,
                                       const std::function<void()> &reload);
 
+// Moves the focus to `target` after the focus change that is running now has finished. Meanwhile
+// *redirecting is true, so a field the focus passes through on its way (the one the user was
+// moving to) can skip its own exit rules. `screen` owns `redirecting`.
+void focusLater(QWidget *screen, QWidget *target, bool *redirecting);
+
 // Reads the stored contract again with `read` (false when nothing was shown; *readOk then tells a
 // failed read from a missing row). When it is gone or unreadable, says so and closes `screen`:
 // a save would otherwise overwrite it with what is on screen. Returns whether it is shown.

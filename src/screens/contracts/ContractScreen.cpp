@@ -563,20 +563,7 @@ void ContractScreen::updatePriceFigure()
 
 void ContractScreen::focusLater(QWidget *w)
 {
-    // After the focus change that is running now has finished. A field the focus passes
-    // through on its way (the one the user was moving to) must not run its own exit rules.
-    m_redirecting = true;
-    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (target) {
-            // A message box shown on the way may have left no window active (a desktop
-            // without a window manager gives the focus back to nobody); typing must reach
-            // the field again.
-            if (!target->isActiveWindow())
-                target->activateWindow();
-            target->setFocus(Qt::OtherFocusReason);
-        }
-        m_redirecting = false;
-    });
+    ContractParts::focusLater(this, w, &m_redirecting);
 }
 
 QString ContractScreen::datePartsText(Slot year) const

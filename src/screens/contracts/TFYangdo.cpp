@@ -555,16 +555,7 @@ QWidget *TFYangdo::invalidDatePart() const
 
 void TFYangdo::focusLater(QWidget *w)
 {
-    // After the focus change running now; fields passed on the way run no exit rules.
-    m_redirecting = true;
-    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (target) {
-            if (!target->isActiveWindow())
-                target->activateWindow();
-            target->setFocus(Qt::OtherFocusReason);
-        }
-        m_redirecting = false;
-    });
+    ContractParts::focusLater(this, w, &m_redirecting);
 }
 
 void TFYangdo::setPointSize(QWidget *w, qreal size)
