@@ -92,7 +92,7 @@ struct Context
     BenchClock clock;
     MenuFlag shell;
     NoPrintOutput printOutput;
-    ScreenContext ctx{global, kConnection, messages, desktop, clock, shell, printOutput};
+    ScreenContext ctx{global, kConnection, messages, desktop, clock, shell, printOutput, {}};
 };
 
 void fail(const char *what)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenOpeners.h"
+
 #include <QString>
 
 struct C_Global;
@@ -18,7 +20,7 @@ public:
 };
 
 // Everything a screen needs from the program: shared state, the one database connection
-// (by its connection name), and the side-effect interfaces.
+// (by its connection name), the side-effect interfaces, and what one screen opens of another.
 struct ScreenContext
 {
     C_Global &global;
@@ -28,4 +30,5 @@ struct ScreenContext
     IClock &clock;
     IShell &shell;
     IPrintOutput &printOutput;
+    ScreenOpeners openers;
 };

@@ -89,7 +89,7 @@ QString weekdayName(const QDate &d)
 
 TFMain::TFMain(C_Global &global, QString connectionName, IMessages &messages, IDesktop &desktop, IClock &clock,
                IPrintOutput &printOutput, QString configPath, QWidget *parent)
-    : QWidget(parent), m_ctx{global, std::move(connectionName), messages, desktop, clock, *this, printOutput},
+    : QWidget(parent), m_ctx{global, std::move(connectionName), messages, desktop, clock, *this, printOutput, {}},
       m_configPath(std::move(configPath))
 {
     setObjectName(QStringLiteral("FMain"));

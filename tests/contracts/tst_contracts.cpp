@@ -1,9 +1,7 @@
 #include "Fakes.h"
 #include "TestDatabase.h"
 
-#include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/ContractPrinting.h"
-#include "screens/contracts/ContractScreens.h"
 #include "screens/contracts/DatePickerField.h"
 #include "screens/contracts/TFJSImdae.h"
 #include "screens/contracts/TFMaemae.h"
@@ -49,7 +47,7 @@ struct Fixture
         window.resize(1000, 800);
         new QVBoxLayout(&window);
         EnterNavigator::install(&window); // as the main window does
-        screen = static_cast<ContractScreen *>(createContractScreen(kind, t.ctx, &window));
+        screen = static_cast<ContractScreen *>(t.openContract(kind, &window));
         screen->embedIn(&window);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -409,7 +407,7 @@ void TestContracts::unchosenAndUnusedColumnsAreEmptyText()
     f.t.global.gContractKind = QString::fromLatin1(kind == 1 ? "MM" : kind == 2 ? "JJ" : "WW");
     f.t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
     f.t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
-    std::unique_ptr<QWidget> again(createContractScreen(kind, f.t.ctx, &f.window));
+    std::unique_ptr<QWidget> again(f.t.openContract(kind, &f.window));
     QCOMPARE(again->findChild<QComboBox *>(QStringLiteral("m_2"))->currentIndex(), 0);
 }
 
@@ -801,21 +799,22 @@ void TestContracts::unreadableContractClosesAndPrintsNothing()
 void TestContracts::explanationButtonFollowsTheKind()
 {
     int opened = 0;
-    ContractHooks::setExplanation(QStringLiteral("EH"), [&](ScreenContext &, QWidget *) { ++opened; });
-    {
-        Fixture land(1); // the selector chose "ET", which has no document yet
-        QVERIFY(!land.w(QStringLiteral("b_Confirm"))->isEnabled());
-    }
     Fixture f(1);
+    f.t.ctx.openers.setDocument(QStringLiteral("EH"), [&](ScreenContext &, QWidget *) { ++opened; });
+    // The selector chose "ET", which has no document registered.
+    f.t.global.gExplainKind = QStringLiteral("ET");
+    std::unique_ptr<QWidget> land(f.t.openContract(1, &f.window));
+    QVERIFY(!land->findChild<QPushButton *>(QStringLiteral("b_Confirm"))->isEnabled());
+    land.reset();
+
     f.t.global.gExplainKind = QStringLiteral("EH");
-    auto *residential = static_cast<ContractScreen *>(createContractScreen(2, f.t.ctx, &f.window));
+    auto *residential = static_cast<ContractScreen *>(f.t.openContract(2, &f.window));
     auto *confirm = residential->findChild<QPushButton *>(QStringLiteral("b_Confirm"));
     QVERIFY(confirm->isEnabled());
     confirm->click(); // not saved yet
     QCOMPARE(f.t.messages.lastText(), QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   "));
     QCOMPARE(opened, 0);
     delete residential;
-    ContractHooks::setExplanation(QStringLiteral("EH"), {});
 }
 
 void TestContracts::closeAsksBeforeDroppingTypedChanges()
@@ -853,7 +852,7 @@ void TestContracts::closeAsksBeforeDroppingTypedChanges()
     t.global.gContractKind = QStringLiteral("MM");
     t.global.gSelWorkNo = stored.value(QStringLiteral("M_WKNO")).toString();
     t.global.gSelWorkDate = stored.value(QStringLiteral("M_WKDT")).toString();
-    QPointer<ContractScreen> again = static_cast<ContractScreen *>(createContractScreen(1, t.ctx, &f.window));
+    QPointer<ContractScreen> again = static_cast<ContractScreen *>(t.openContract(1, &f.window));
     again->embedIn(&f.window);
     QCOMPARE(again->findChild<QLineEdit *>(QStringLiteral("m_1"))->text(), QStringLiteral("값 m_1"));
     again->close();
@@ -938,7 +937,7 @@ void TestContracts::storedRowsStayAsTheyWere()
     f.t.global.gContractKind = contractTypeInfo(form.type).code;
     f.t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
     f.t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
-    auto *again = static_cast<ContractScreen *>(createContractScreen(kind, f.t.ctx, &f.window));
+    auto *again = static_cast<ContractScreen *>(f.t.openContract(kind, &f.window));
     const QString reloaded = compareWithGolden(again->DataMove_ProcessRTN(), golden + QStringLiteral("_reloaded"));
     QVERIFY2(reloaded.isEmpty(), qPrintable(reloaded));
 }

@@ -3,8 +3,6 @@
 
 #include "data/RightsContractTable.h"
 #include "screens/browser/ContractReports.h"
-#include "screens/contracts/ContractHooks.h"
-#include "screens/contracts/ContractScreens.h"
 #include "screens/contracts/DatePickerField.h"
 #include "screens/contracts/TFYangdo.h"
 #include "shell/input/AmountField.h"
@@ -51,7 +49,7 @@ struct Fixture
         window.resize(1000, 800);
         new QVBoxLayout(&window);
         EnterNavigator::install(&window);
-        screen = qobject_cast<TFYangdo *>(createContractScreen(4, t.ctx, &window));
+        screen = qobject_cast<TFYangdo *>(t.openContract(4, &window));
         screen->embedIn(&window);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -467,7 +465,7 @@ void TestRightsContract::everyColumnSavedAndReloaded()
     QTRY_VERIFY(f.screen.isNull());
     f.t.global.gContractKind = u"YY"_s;
     f.t.global.gPropertyKind = u"다른 종류"_s; // the stored kind is what counts
-    f.screen = qobject_cast<TFYangdo *>(createContractScreen(4, f.t.ctx, &f.window));
+    f.screen = qobject_cast<TFYangdo *>(f.t.openContract(4, &f.window));
     f.screen->embedIn(&f.window);
     QCOMPARE(f.text(u"SEQ"_s), u"1"_s);
     QCOMPARE(f.w<QLabel>(u"sp_Title"_s)->text(), u"상가 권리시설 양도·양수 계약서"_s);
@@ -569,27 +567,28 @@ void TestRightsContract::printsTheStoredRow()
 
 void TestRightsContract::clausePickerEmbedsAndFreesTheTitleBar()
 {
+    Fixture f;
+    QVERIFY(!f.w(u"b_SPEC"_s)->isEnabled()); // no picker registered
     QPointer<QWidget> made;
-    ContractHooks::setClausePicker([&made](ScreenContext &, QWidget *owner) -> QWidget * {
+    f.t.ctx.openers.setPicker(ScreenOpeners::ClausePicker, [&made](ScreenContext &, QWidget *owner) -> QWidget * {
         made = new QWidget(owner);
         made->setObjectName(u"picker"_s);
         return made;
     });
-    {
-        Fixture f;
-        QVERIFY(f.w(u"b_SPEC"_s)->isEnabled());
-        QTest::mouseClick(f.w(u"b_SPEC"_s), Qt::LeftButton);
-        QCOMPARE(f.t.global.gSpecKind, u"SS"_s);
-        QVERIFY(made);
-        QCOMPARE(made->parentWidget(), f.w(u"sp_Yangdo"_s));
-        QVERIFY(!f.w(u"sp_YDTitle"_s)->isEnabled());
-        QPointer<QWidget> first = made;
-        f.screen->b_SPECClick(); // a second click while it is shown makes no second picker
-        QCOMPARE(made.data(), first.data());
-        delete made.data();
-        QVERIFY(f.w(u"sp_YDTitle"_s)->isEnabled());
-    }
-    ContractHooks::setClausePicker({});
+    delete f.screen.data();
+    f.screen = qobject_cast<TFYangdo *>(f.t.openContract(4, &f.window));
+    f.screen->embedIn(&f.window);
+    QVERIFY(f.w(u"b_SPEC"_s)->isEnabled());
+    QTest::mouseClick(f.w(u"b_SPEC"_s), Qt::LeftButton);
+    QCOMPARE(f.t.global.gSpecKind, u"SS"_s);
+    QVERIFY(made);
+    QCOMPARE(made->parentWidget(), f.w(u"sp_Yangdo"_s));
+    QVERIFY(!f.w(u"sp_YDTitle"_s)->isEnabled());
+    QPointer<QWidget> first = made;
+    f.screen->b_SPECClick(); // a second click while it is shown makes no second picker
+    QCOMPARE(made.data(), first.data());
+    delete made.data();
+    QVERIFY(f.w(u"sp_YDTitle"_s)->isEnabled());
 }
 
 void TestRightsContract::fiveYearReportReadsSavedRows()
@@ -639,7 +638,7 @@ void TestRightsContract::closeAsksBeforeDroppingTypedChanges()
     f.t.global.gContractKind = u"YY"_s;
     f.t.global.gSelWorkNo = u"1"_s;
     f.t.global.gSelWorkDate = u"2026-03-05"_s;
-    QPointer<Screen> again = createContractScreen(4, f.t.ctx, &f.window);
+    QPointer<Screen> again = f.t.openContract(4, &f.window);
     again->embedIn(&f.window);
     QCOMPARE(again->findChild<QLineEdit *>(u"y_1"_s)->text(), u"값 y_1"_s);
     again->close();

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "data/ExplainTable.h"
-#include "screens/contracts/ContractHooks.h"
 
 #include <QCheckBox>
 #include <QLabel>

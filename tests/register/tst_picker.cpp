@@ -2,9 +2,7 @@
 
 #include "screens/browser/DataGrid.h"
 #include "screens/browser/LazyQueryModel.h"
-#include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/ContractScreen.h"
-#include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFDataQuery.h"
 #include "shell/input/AmountField.h"
 
@@ -33,7 +31,10 @@ struct Contract : RegisterFixture
             QVERIFY(insertCustomer(row));
         t.global.gPropertyKind = u"아파트"_s;
         t.global.gOfficeName = u"한빛공인중개사사무소"_s;
-        screen = static_cast<ContractScreen *>(createContractScreen(kind, t.ctx, &container));
+        t.ctx.openers.setPicker(ScreenOpeners::ListingPicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * {
+            return new TFDataQuery(ctx, owner);
+        });
+        screen = static_cast<ContractScreen *>(t.openContract(kind, &container));
         screen->embedIn(&container);
         show();
     }
@@ -114,7 +115,6 @@ class TestPicker : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void saleFromListingMarksItOnFirstSave();
     void leaseTakesDepositAndLoanLine_data();
     void leaseTakesDepositAndLoanLine();
@@ -122,13 +122,6 @@ private slots:
     void nothingChosenEmptiesTheFields();
     void clicksToggleOneRow();
 };
-
-void TestPicker::initTestCase()
-{
-    ContractHooks::setListingPicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * {
-        return new TFDataQuery(ctx, owner);
-    });
-}
 
 void TestPicker::saleFromListingMarksItOnFirstSave()
 {

@@ -1,9 +1,7 @@
 #include "Fakes.h"
 #include "TestDatabase.h"
 
-#include "screens/contracts/ContractHooks.h"
 #include "screens/contracts/ContractScreen.h"
-#include "screens/contracts/ContractScreens.h"
 #include "core/MemoText.h"
 #include "screens/settings/TFSpecQuery.h"
 
@@ -37,7 +35,13 @@ struct Fixture
     TestContext t{QStringLiteral("specquery")};
     std::vector<std::unique_ptr<QWidget>> windows;
 
-    Fixture() { db.connect(t.ctx.connectionName); }
+    Fixture()
+    {
+        db.connect(t.ctx.connectionName);
+        t.ctx.openers.setPicker(ScreenOpeners::ClausePicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * {
+            return new TFSpecQuery(ctx, owner);
+        });
+    }
 
     ContractScreen *openContract(int kind) { return static_cast<ContractScreen *>(openScreen(kind)); }
 
@@ -47,7 +51,7 @@ struct Fixture
         auto window = std::make_unique<QWidget>();
         window->resize(1000, 800);
         new QVBoxLayout(window.get());
-        Screen *screen = createContractScreen(kind, t.ctx, window.get());
+        Screen *screen = t.openContract(kind, window.get());
         screen->embedIn(window.get());
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -94,19 +98,11 @@ class TestSpecQuery : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void appendsInListOrderNumberedForTheRun();
     void nothingChosenLeavesTheMemo();
     void smallTypeAboveTheLineLimit_data();
     void smallTypeAboveTheLineLimit();
 };
-
-void TestSpecQuery::initTestCase()
-{
-    ContractHooks::setClausePicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * {
-        return new TFSpecQuery(ctx, owner);
-    });
-}
 
 void TestSpecQuery::appendsInListOrderNumberedForTheRun()
 {

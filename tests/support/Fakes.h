@@ -5,6 +5,8 @@
 #include "core/Global.h"
 #include "shell/Platform.h"
 #include "reports/PageModel.h"
+#include "screens/contracts/ContractKinds.h"
+#include "screens/contracts/ContractScreens.h"
 #include "shell/ScreenContext.h"
 
 #include <QList>
@@ -103,7 +105,8 @@ public:
     bool isMenuEnabled() const override { return menuEnabled; }
 };
 
-// A full set of fakes plus a context over them.
+// A full set of fakes plus a context over them. The context opens the contract screens; a test
+// registers the pickers and explanation documents it exercises in ctx.openers.
 struct TestContext
 {
     C_Global global;
@@ -112,7 +115,17 @@ struct TestContext
     FixedClock clock;
     FakeShell shell;
     RecordingPrintOutput printOutput;
-    ScreenContext ctx{global, QString(), messages, desktop, clock, shell, printOutput};
+    ScreenContext ctx{global, QString(), messages, desktop, clock, shell, printOutput, {}};
 
-    explicit TestContext(const QString &connectionName = QString()) { ctx.connectionName = connectionName; }
+    explicit TestContext(const QString &connectionName = QString())
+    {
+        ctx.connectionName = connectionName;
+        registerContractScreens(ctx.openers);
+    }
+
+    // The contract screen at an index of the selector's list (1 sale … 4 rights transfer).
+    Screen *openContract(int selectorIndex, QWidget *owner)
+    {
+        return ctx.openers.createScreen(ContractKinds::ofSelectorIndex(selectorIndex).code, ctx, owner);
+    }
 };

@@ -8,7 +8,7 @@
 #include "shell/Platform.h"
 #include "shell/QtPrintOutput.h"
 #include "shell/Skins.h"
-#include "screens/contracts/ContractScreens.h"
+#include "screens/contracts/ContractKinds.h"
 #include "screens/login/TFLogin.h"
 #include "screens/login/TF_Setting.h"
 #include "shell/FileDialogs.h"
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
         if (shots == 0) {
             global.gPropertyKind = QStringLiteral("아파트");
             for (int kind = 1; kind <= 4; ++kind) {
-                Screen *contract = createContractScreen(kind, window.context(), &window);
+                Screen *contract = window.context().openers.createScreen(ContractKinds::ofSelectorIndex(kind).code, window.context(), &window);
                 contract->embedIn(window.containerPanel());
                 auto *scroll = contract->findChild<DocumentScrollArea *>();
                 for (int page = 0; page < 4; ++page) {

@@ -1,7 +1,7 @@
 #include "MainScreens.h"
 
 #include "screens/browser/TFQuery.h"
-#include "screens/contracts/ContractHooks.h"
+#include "screens/contracts/ContractScreens.h"
 #include "screens/contracts/TFSelect.h"
 #include "screens/explain/TFConfirmEB.h"
 #include "screens/explain/TFConfirmEG.h"
@@ -37,10 +37,12 @@ void registerMainScreens(TFMain &window)
     window.setScreenFactory(TFMain::About, factoryOf<TFAbout>());
     window.setStartView(new OfficeMonthView(window.context()));
 
-    ContractHooks::setExplanation(QStringLiteral("EH"), &TFConfirmEH::open);
-    ContractHooks::setExplanation(QStringLiteral("EB"), &TFConfirmEB::open);
-    ContractHooks::setExplanation(QStringLiteral("ET"), &TFConfirmET::open);
-    ContractHooks::setExplanation(QStringLiteral("EG"), &TFConfirmEG::open);
-    ContractHooks::setListingPicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
-    ContractHooks::setClausePicker([](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
+    ScreenOpeners &openers = window.context().openers;
+    registerContractScreens(openers);
+    openers.setDocument(QStringLiteral("EH"), &TFConfirmEH::open);
+    openers.setDocument(QStringLiteral("EB"), &TFConfirmEB::open);
+    openers.setDocument(QStringLiteral("ET"), &TFConfirmET::open);
+    openers.setDocument(QStringLiteral("EG"), &TFConfirmEG::open);
+    openers.setPicker(ScreenOpeners::ListingPicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
+    openers.setPicker(ScreenOpeners::ClausePicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
 }

@@ -16,7 +16,6 @@
 #include "data/SaveMessages.h"
 #include "data/Sql.h"
 #include "screens/contracts/ContractKinds.h"
-#include "screens/contracts/ContractScreens.h"
 #include "screens/register/TFMCust.h"
 #include "shell/Platform.h"
 #include "shell/Skins.h"
@@ -531,7 +530,7 @@ void TFQuery::SMDBGrid2DblClick()
     g.gPropertyKind = m_contracts.model->value(row, QStringLiteral("M_MMGB")).toString();
     g.gContractKind = kind.code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = createContractScreen(kind.selectorIndex, ctx(), this);
+    Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
         m_refreshOnReturn = &m_contracts;
@@ -551,7 +550,7 @@ void TFQuery::SMDBGrid3DblClick()
     const ContractKind kind = ContractKinds::ofTransaction(RightsContractTable::kTransaction);
     g.gContractKind = kind.code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = createContractScreen(kind.selectorIndex, ctx(), this);
+    Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
         m_refreshOnReturn = &m_rights;

@@ -40,6 +40,14 @@ ContractKind ofCode(const QString &code)
     return {0, QString(), QString(), QString()};
 }
 
+ContractKind ofSelectorIndex(int index)
+{
+    for (const ContractKind &k : all())
+        if (k.selectorIndex == index)
+            return k;
+    return {0, QString(), QString(), QString()};
+}
+
 QStringList selectorItems()
 {
     QStringList items{QStringLiteral("선택하시오.")};

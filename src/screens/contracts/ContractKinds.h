@@ -19,6 +19,8 @@ const QList<ContractKind> &all();
 // The kind of a stored transaction, or of a code; selectorIndex 0 when there is none.
 ContractKind ofTransaction(const QString &transaction);
 ContractKind ofCode(const QString &code);
+// The kind at an index of the selector's list; selectorIndex 0 for the placeholder.
+ContractKind ofSelectorIndex(int index);
 // The selector's list: its placeholder, then every kind's caption.
 QStringList selectorItems();
 

@@ -1,9 +1,10 @@
 #include "ContractScreen.h"
 
-#include "ContractHooks.h"
+#include "ContractParts.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
+#include "EmbeddedPicker.h"
 #include "PrintStrip.h"
 
 #include "core/Clock.h"
@@ -49,7 +50,6 @@ const QString kCheckInput = QStringLiteral(" 입력자료를 체크하시오.   
 const QString kBalanceError = QStringLiteral("  잔금 오류입니다 !!!...  ");
 const QString kRentError = QStringLiteral("  차임 오류입니다 !!!...  ");
 const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류   ");
-const QString kNotFound = QStringLiteral("  조회 할 자료가 없습니다. !!!  ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
 
@@ -112,24 +112,14 @@ QWidget *ContractScreen::control(Slot slot) const
 
 void ContractScreen::buildTitleBar(QVBoxLayout *outer)
 {
-    m_titleBar = new QFrame(this);
-    m_titleBar->setObjectName(m_form.titleBar);
-    m_titleBar->setFixedHeight(50);
-    m_titleBar->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new QHBoxLayout(m_titleBar);
-    bar->setContentsMargins(8, 4, 8, 4);
-
+    QHBoxLayout *bar = nullptr;
+    m_titleBar = ContractParts::titleBar(this, m_form.titleBar, &bar);
     auto button = [&](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_titleBar);
-        b->setObjectName(name);
-        b->setAccessibleName(caption.trimmed());
-        b->setMinimumHeight(32);
-        bar->addWidget(b);
-        return b;
+        return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
     QPushButton *listing = button(m_form.listingButton, QStringLiteral(" 자료불러오기"));
     listing->setProperty("tag", 11);
-    listing->setEnabled(static_cast<bool>(ContractHooks::listingPicker()));
+    listing->setEnabled(ctx().openers.has(ScreenOpeners::ListingPicker));
     connect(listing, &QPushButton::clicked, this, [this] { openPicker(11); });
 
     m_confirm = button(QStringLiteral("b_Confirm"), QStringLiteral(" 확인설명서"));
@@ -165,16 +155,7 @@ QLabel *ContractScreen::fixed(const QString &text, bool bold)
 
 QWidget *ContractScreen::row(std::initializer_list<QWidget *> parts, int stretchAt)
 {
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    int i = 0;
-    for (QWidget *p : parts)
-        h->addWidget(p, i++ == stretchAt ? 1 : 0);
-    if (stretchAt < 0)
-        h->addStretch(1);
-    return w;
+    return ContractParts::row(parts, stretchAt);
 }
 
 QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int minWidth)
@@ -265,15 +246,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     auto *k = new QHBoxLayout(keys);
     k->setContentsMargins(8, 2, 8, 2);
     auto key = [&](const QString &name, const QString &caption, int width) {
-        auto *e = new QLineEdit(keys);
-        e->setObjectName(name);
-        e->setAccessibleName(caption);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setFixedWidth(width);
-        k->addWidget(new QLabel(caption, keys));
-        k->addWidget(e);
-        return e;
+        return ContractParts::keyBox(keys, k, name, caption, width);
     };
     m_seq = key(QStringLiteral("SEQ"), QStringLiteral("접수번호"), 60);
     m_dat = key(QStringLiteral("DAT"), QStringLiteral("작업일자"), 100);
@@ -287,17 +260,8 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     m_scroll->setWidgetResizable(true);
     inner->addWidget(m_scroll, 1);
 
-    auto *paper = new QWidget;
-    paper->setObjectName(QStringLiteral("ContractPaper"));
-    paper->setAutoFillBackground(true);
-    QPalette pal = paper->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    paper->setPalette(pal);
-    paper->setMaximumWidth(860);
-    auto *doc = new QVBoxLayout(paper);
-    doc->setContentsMargins(24, 16, 24, 24);
-    doc->setSpacing(6);
+    QVBoxLayout *doc = nullptr;
+    QWidget *paper = ContractParts::paper(&doc);
 
     const bool sale = m_form.type == ContractType::Sale;
     const QString &a = m_form.partyA;
@@ -405,7 +369,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     spec->setAccessibleName(QStringLiteral("특약사항 항목추가"));
     spec->setProperty("tag", 22);
     spec->setFocusPolicy(Qt::NoFocus);
-    spec->setEnabled(static_cast<bool>(ContractHooks::clausePicker()));
+    spec->setEnabled(ctx().openers.has(ScreenOpeners::ClausePicker));
     connect(spec, &QPushButton::clicked, this, [this] { openPicker(22); });
     doc->addWidget(row({fixed(QStringLiteral("    특 약 사 항"), true), spec}));
     auto *memo = new QPlainTextEdit;
@@ -435,13 +399,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     addBrokerBlock(doc);
     doc->addStretch(1);
 
-    auto *holder = new QWidget;
-    auto *centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(paper, 100);
-    centre->addStretch(1);
-    m_scroll->setWidget(holder);
+    ContractParts::centreInScroll(paper, m_scroll);
 }
 
 void ContractScreen::addPartyBlock(QVBoxLayout *doc, const QString &caption, std::array<Slot, 9> s, bool)
@@ -545,18 +503,10 @@ void ContractScreen::formCreate()
     if (g.gContractKind == contractTypeInfo(m_form.type).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
-        bool readOk = true;
-        if (!DataRead_ProcessRTN(&readOk)) {
-            // A contract that cannot be read is not shown: a save would overwrite it with blanks.
-            if (readOk)
-                ctx().messages.warning(kNotFound, this);
-            else
-                ctx().messages.error(kReadFailedMessage, this);
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        }
+        ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
     }
     // The kind is the selector's choice, or the stored one of a loaded contract.
-    m_confirm->setEnabled(static_cast<bool>(ContractHooks::explanation(g.gExplainKind)));
+    m_confirm->setEnabled(ctx().openers.has(g.gExplainKind));
 }
 
 void ContractScreen::showEvent(QShowEvent *event)
@@ -613,20 +563,7 @@ void ContractScreen::updatePriceFigure()
 
 void ContractScreen::focusLater(QWidget *w)
 {
-    // After the focus change that is running now has finished. A field the focus passes
-    // through on its way (the one the user was moving to) must not run its own exit rules.
-    m_redirecting = true;
-    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (target) {
-            // A message box shown on the way may have left no window active (a desktop
-            // without a window manager gives the focus back to nobody); typing must reach
-            // the field again.
-            if (!target->isActiveWindow())
-                target->activateWindow();
-            target->setFocus(Qt::OtherFocusReason);
-        }
-        m_redirecting = false;
-    });
+    ContractParts::focusLater(this, w, &m_redirecting);
 }
 
 QString ContractScreen::datePartsText(Slot year) const
@@ -746,8 +683,6 @@ void ContractScreen::updateMemoFont()
 
 bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_innerPanel && event->type() == QEvent::Resize && m_picker)
-        m_picker->setGeometry(m_innerPanel->rect());
     if (watched == control(Slot::LoanMode) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
@@ -896,13 +831,8 @@ void ContractScreen::b_SaveClick()
         return;
     }
 
-    SaveRequest request;
-    request.table = &ContractTable::statements();
-    request.messages = &SaveMessages::contract();
-    request.key = {m_seq->text(), m_dat->text()};
-    request.newKeyDate = ctx().clock.todayText();
-    request.values = DataMove_ProcessRTN();
-    request.expectedVersion = m_version;
+    SaveRequest request = ContractParts::saveRequest(ctx(), ContractTable::statements(), m_seq->text(), m_dat->text(),
+                                                     DataMove_ProcessRTN(), m_version);
 
     // A contract written from a listing marks the listing done, in the same transaction, so a
     // failure leaves neither the contract nor the mark.
@@ -918,14 +848,7 @@ void ContractScreen::b_SaveClick()
     }
 
     // Another workstation may have changed or deleted this contract since it was read here.
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const std::optional<SaveOutcome> saved = saveAsking(
-        ctx().messages, this,
-        [&](bool overwrite) {
-            request.overwrite = overwrite;
-            return RecordStore::save(db, request);
-        },
-        [this] { reloadStored(); });
+    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
     if (!saved)
         return;
     const SaveOutcome &out = *saved;
@@ -945,15 +868,9 @@ void ContractScreen::b_SaveClick()
 
 void ContractScreen::reloadStored()
 {
-    bool readOk = true;
-    if (DataRead_ProcessRTN(&readOk)) {
-        markSaved();
-        return;
-    }
-    ctx().messages.show(readOk ? MessageKind::Warning : MessageKind::Error, readOk ? kNotFound : kReadFailedMessage,
-                        this);
-    markSaved(); // what is on screen is gone from the database; nothing to ask about
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
+    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
+    markSaved();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -972,36 +889,25 @@ void ContractScreen::b_ConfirmClick()
         return;
     }
     C_Global &g = ctx().global;
-    const ContractHooks::ExplanationOpener open = ContractHooks::explanation(g.gExplainKind);
-    if (!open)
+    if (!ctx().openers.has(g.gExplainKind))
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     g.gSelWorkNo = m_seq->text();
     g.gSelWorkDate = m_dat->text();
     QApplication::restoreOverrideCursor();
-    open(ctx(), this);
+    ctx().openers.openDocument(g.gExplainKind, ctx(), this);
 }
 
 void ContractScreen::openPicker(int tag)
 {
-    const ContractHooks::PickerFactory &factory =
-        tag == 11 ? ContractHooks::listingPicker() : (tag == 22 ? ContractHooks::clausePicker() : ContractHooks::PickerFactory());
-    if (!factory)
+    const QString code = tag == 11 ? ScreenOpeners::ListingPicker : (tag == 22 ? ScreenOpeners::ClausePicker : QString());
+    if (code.isEmpty() || !ctx().openers.has(code))
         return;
     ctx().global.gSpecKind = contractTypeInfo(m_form.type).code;
     if (m_picker)
         return; // one picker at a time
-    m_titleBar->setEnabled(false);
-    m_picker = factory(ctx(), this);
-    m_picker->hide();
-    m_picker->setWindowFlags(Qt::Widget);
-    m_picker->setParent(m_innerPanel);
-    m_picker->setGeometry(m_innerPanel->rect());
-    m_innerPanel->installEventFilter(this); // the picker follows the panel's size
-    m_picker->show();
-    m_picker->raise();
-    // Bound to the title bar, so a picker outliving the bar (screen closing) touches nothing.
-    connect(m_picker, &QObject::destroyed, m_titleBar, [bar = m_titleBar] { bar->setEnabled(true); });
+    m_picker = ctx().openers.createPicker(code, ctx(), this);
+    embedPicker(m_picker, m_innerPanel, m_titleBar);
 }
 
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)

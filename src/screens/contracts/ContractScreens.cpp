@@ -1,22 +1,26 @@
 #include "ContractScreens.h"
 
+#include "ContractKinds.h"
 #include "TFJSImdae.h"
 #include "TFMaemae.h"
 #include "TFWSImdae.h"
 #include "TFYangdo.h"
+#include "shell/ScreenOpeners.h"
 
-Screen *createContractScreen(int selectorIndex, ScreenContext &ctx, QWidget *owner)
+namespace {
+
+template <typename T>
+ScreenOpeners::ScreenFactory factoryOf()
 {
-    switch (selectorIndex) {
-    case 1:
-        return new TFMaemae(ctx, owner);
-    case 2:
-        return new TFJSImdae(ctx, owner);
-    case 3:
-        return new TFWSImdae(ctx, owner);
-    case 4:
-        return new TFYangdo(ctx, owner);
-    default:
-        return nullptr; // nothing chosen
-    }
+    return [](ScreenContext &ctx, QWidget *owner) -> Screen * { return new T(ctx, owner); };
+}
+
+} // namespace
+
+void registerContractScreens(ScreenOpeners &openers)
+{
+    openers.setScreen(ContractKinds::ofSelectorIndex(1).code, factoryOf<TFMaemae>());
+    openers.setScreen(ContractKinds::ofSelectorIndex(2).code, factoryOf<TFJSImdae>());
+    openers.setScreen(ContractKinds::ofSelectorIndex(3).code, factoryOf<TFWSImdae>());
+    openers.setScreen(ContractKinds::ofSelectorIndex(4).code, factoryOf<TFYangdo>());
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-class QWidget;
-class Screen;
-struct ScreenContext;
+class ScreenOpeners;
 
-// The contract screen for an index of the selector's contract list (1 sale, 2 jeonse,
-// 3 monthly rent, 4 rights transfer); nullptr for any other index.
-Screen *createContractScreen(int selectorIndex, ScreenContext &ctx, QWidget *owner);
+// Registers the screen of every contract kind under its code ("MM", "JJ", "WW", "YY").
+void registerContractScreens(ScreenOpeners &openers);

@@ -2,7 +2,6 @@
 
 #include "ContractKinds.h"
 
-#include "ContractScreens.h"
 #include "core/Global.h"
 #include "data/ReferenceTables.h"
 #include "shell/Platform.h"
@@ -177,7 +176,10 @@ void TFSelect::sBitBtn3Click()
     g.gPropertyKind = m_propertyKind->currentText();
     g.gExplainKind = kExplainKinds[m_explainKind->currentIndex()];
 
-    if (Screen *screen = createContractScreen(m_contractKind->currentIndex(), ctx(), this))
+    const ContractKind kind = ContractKinds::ofSelectorIndex(m_contractKind->currentIndex());
+    if (kind.selectorIndex == 0)
+        return; // nothing chosen
+    if (Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this))
         openOver(screen);
 }
 

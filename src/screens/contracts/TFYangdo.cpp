@@ -1,10 +1,11 @@
 #include "TFYangdo.h"
 
-#include "ContractHooks.h"
 #include "ContractKinds.h"
+#include "ContractParts.h"
 #include "ContractPrinting.h"
 #include "DateParts.h"
 #include "DatePickerField.h"
+#include "EmbeddedPicker.h"
 #include "PrintStrip.h"
 
 #include "core/Clock.h"
@@ -46,7 +47,6 @@ namespace {
 
 const QString kCheckInput = u" 입력자료를 체크하시오.   "_s;
 const QString kBalanceError = u"  잔금 오류입니다 !!!...  "_s;
-const QString kNotFound = u"  조회 할 자료가 없습니다. !!!  "_s;
 const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 하나요 ???    "_s;
 const QString kAddressSearch = u"https://www.juso.go.kr/support/openSearchPageJibun.do"_s;
 const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
@@ -89,19 +89,7 @@ QLabel *paragraph(const QString &text)
     return l;
 }
 
-QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1)
-{
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    int i = 0;
-    for (QWidget *p : parts)
-        h->addWidget(p, i++ == stretchAt ? 1 : 0);
-    if (stretchAt < 0)
-        h->addStretch(1);
-    return w;
-}
+using ContractParts::row;
 
 } // namespace
 
@@ -149,19 +137,10 @@ QWidget *TFYangdo::field(const QString &name) const
 
 void TFYangdo::buildTitleBar(QVBoxLayout *outer)
 {
-    m_titleBar = new QFrame(this);
-    m_titleBar->setObjectName(u"sp_YDTitle"_s);
-    m_titleBar->setFixedHeight(50);
-    m_titleBar->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new QHBoxLayout(m_titleBar);
-    bar->setContentsMargins(8, 4, 8, 4);
+    QHBoxLayout *bar = nullptr;
+    m_titleBar = ContractParts::titleBar(this, u"sp_YDTitle"_s, &bar);
     auto button = [&](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, m_titleBar);
-        b->setObjectName(name);
-        b->setAccessibleName(caption.trimmed());
-        b->setMinimumHeight(32);
-        bar->addWidget(b);
-        return b;
+        return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
     // Shown as on the other contract screens; this contract is never filled from a listing.
     button(u"sBitBtn1"_s, u" 자료불러오기"_s)->setProperty("tag", 11);
@@ -225,15 +204,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     auto *k = new QHBoxLayout(keys);
     k->setContentsMargins(8, 2, 8, 2);
     auto key = [&](const QString &name, const QString &caption, int width) {
-        auto *e = new QLineEdit(keys);
-        e->setObjectName(name);
-        e->setAccessibleName(caption);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setFixedWidth(width);
-        k->addWidget(new QLabel(caption, keys));
-        k->addWidget(e);
-        return e;
+        return ContractParts::keyBox(keys, k, name, caption, width);
     };
     m_seq = key(u"SEQ"_s, u"접수번호"_s, 60);
     m_dat = key(u"DAT"_s, u"작업일자"_s, 100);
@@ -246,17 +217,8 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     m_scroll->setMinimumSize(820, 650);
     inner->addWidget(m_scroll, 1);
 
-    auto *paper = new QWidget;
-    paper->setObjectName(u"ContractPaper"_s);
-    paper->setAutoFillBackground(true);
-    QPalette pal = paper->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    paper->setPalette(pal);
-    paper->setMaximumWidth(860);
-    auto *doc = new QVBoxLayout(paper);
-    doc->setContentsMargins(24, 16, 24, 24);
-    doc->setSpacing(6);
+    QVBoxLayout *doc = nullptr;
+    QWidget *paper = ContractParts::paper(&doc);
 
     m_title = new QLabel(paper);
     m_title->setObjectName(u"sp_Title"_s);
@@ -349,7 +311,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     spec->setObjectName(u"b_SPEC"_s);
     spec->setProperty("tag", 33);
     spec->setFocusPolicy(Qt::NoFocus);
-    spec->setEnabled(static_cast<bool>(ContractHooks::clausePicker()));
+    spec->setEnabled(ctx().openers.has(ScreenOpeners::ClausePicker));
     connect(spec, &QPushButton::clicked, this, &TFYangdo::b_SPECClick);
     doc->addWidget(row({fixed(u"    특 약 사 항"_s, true), spec}));
     auto *terms = new QPlainTextEdit;
@@ -433,13 +395,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     doc->addWidget(brokers);
     doc->addStretch(1);
 
-    auto *holder = new QWidget;
-    auto *centre = new QHBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(paper, 100);
-    centre->addStretch(1);
-    m_scroll->setWidget(holder);
+    ContractParts::centreInScroll(paper, m_scroll);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -487,15 +443,7 @@ void TFYangdo::formCreate()
     if (g.gContractKind == ContractKinds::ofTransaction(RightsContractTable::kTransaction).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
-        bool readOk = true;
-        if (!DataRead_ProcessRTN(&readOk)) {
-            // A contract that cannot be read is not shown: a save would overwrite it with blanks.
-            if (readOk)
-                ctx().messages.warning(kNotFound, this);
-            else
-                ctx().messages.error(kReadFailedMessage, this);
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        }
+        ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
     }
 }
 
@@ -607,16 +555,7 @@ QWidget *TFYangdo::invalidDatePart() const
 
 void TFYangdo::focusLater(QWidget *w)
 {
-    // After the focus change running now; fields passed on the way run no exit rules.
-    m_redirecting = true;
-    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (target) {
-            if (!target->isActiveWindow())
-                target->activateWindow();
-            target->setFocus(Qt::OtherFocusReason);
-        }
-        m_redirecting = false;
-    });
+    ContractParts::focusLater(this, w, &m_redirecting);
 }
 
 void TFYangdo::setPointSize(QWidget *w, qreal size)
@@ -626,13 +565,6 @@ void TFYangdo::setPointSize(QWidget *w, qreal size)
         f.setPointSizeF(size);
         w->setFont(f);
     }
-}
-
-bool TFYangdo::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_innerPanel && event->type() == QEvent::Resize && m_picker)
-        m_picker->setGeometry(m_innerPanel->rect());
-    return Screen::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -761,30 +693,14 @@ void TFYangdo::b_SaveClick()
     if (QWidget *bad = invalidDatePart())
         return refuse(bad);
 
-    SaveRequest request;
-    request.table = &RightsContractTable::statements();
-    request.messages = &SaveMessages::contract();
-    request.key = {m_seq->text(), m_dat->text()};
-    request.newKeyDate = ctx().clock.todayText();
-    request.values = DataMove_ProcessRTN();
-    request.expectedVersion = m_version;
+    SaveRequest request = ContractParts::saveRequest(ctx(), RightsContractTable::statements(), m_seq->text(), m_dat->text(),
+                                                     DataMove_ProcessRTN(), m_version);
 
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    SaveOutcome out = RecordStore::save(db, request);
-    if (out.conflict != SaveConflict::None) {
-        // Another workstation changed or deleted this contract since it was read here.
-        switch (askAboutConflict(ctx().messages, out.conflict, this)) {
-        case ConflictChoice::Reload:
-            reloadStored();
-            return;
-        case ConflictChoice::SaveAnyway:
-            request.overwrite = true;
-            out = RecordStore::save(db, request);
-            break;
-        case ConflictChoice::Cancel:
-            return;
-        }
-    }
+    // Another workstation may have changed or deleted this contract since it was read here.
+    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
+    if (!saved)
+        return;
+    const SaveOutcome &out = *saved;
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
     if (out.ok) {
@@ -796,15 +712,9 @@ void TFYangdo::b_SaveClick()
 
 void TFYangdo::reloadStored()
 {
-    bool readOk = true;
-    if (DataRead_ProcessRTN(&readOk)) {
-        markSaved();
-        return;
-    }
-    ctx().messages.show(readOk ? MessageKind::Warning : MessageKind::Error, readOk ? kNotFound : kReadFailedMessage,
-                        this);
-    markSaved(); // what is on screen is gone from the database; nothing to ask about
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
+    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
+    markSaved();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -819,22 +729,13 @@ void TFYangdo::b_PrintClick()
 
 void TFYangdo::b_SPECClick()
 {
-    const ContractHooks::PickerFactory &factory = ContractHooks::clausePicker();
-    if (!factory)
+    if (!ctx().openers.has(ScreenOpeners::ClausePicker))
         return;
     ctx().global.gSpecKind = kSpecKind;
     if (m_picker)
         return; // one picker at a time
-    m_titleBar->setEnabled(false);
-    m_picker = factory(ctx(), this);
-    m_picker->hide();
-    m_picker->setWindowFlags(Qt::Widget);
-    m_picker->setParent(m_innerPanel);
-    m_picker->setGeometry(m_innerPanel->rect());
-    m_innerPanel->installEventFilter(this);
-    m_picker->show();
-    m_picker->raise();
-    connect(m_picker, &QObject::destroyed, m_titleBar, [bar = m_titleBar] { bar->setEnabled(true); });
+    m_picker = ctx().openers.createPicker(ScreenOpeners::ClausePicker, ctx(), this);
+    embedPicker(m_picker, m_innerPanel, m_titleBar);
 }
 
 void TFYangdo::sBitBtn2Click()

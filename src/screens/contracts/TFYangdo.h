@@ -49,7 +49,6 @@ public:
 protected:
     bool reenablesMenuOnClose() const override { return false; }
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTitleBar(QVBoxLayout *outer);

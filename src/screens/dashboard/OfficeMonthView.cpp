@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
-#include "screens/contracts/ContractScreens.h"
 #include "shell/Screen.h"
 #include "shell/ScreenContext.h"
 
@@ -300,7 +299,7 @@ void OfficeMonthView::openLease(int row)
     g.gPropertyKind = l.propertyKind;
     g.gContractKind = code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = createContractScreen(index, m_ctx, window());
+    Screen *screen = m_ctx.openers.createScreen(code, m_ctx, window());
     QApplication::restoreOverrideCursor();
     if (!screen)
         return;
