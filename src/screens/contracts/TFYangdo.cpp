@@ -706,6 +706,8 @@ void TFYangdo::b_SaveClick()
     if (out.ok) {
         m_version = out.version;
         markSaved();
+    } else if (out.uncertain) {
+        m_version = out.version; // the next save finds out whether this one landed
     }
     tellSaveOutcome(ctx().messages, out, this);
 }
