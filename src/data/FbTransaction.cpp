@@ -397,6 +397,15 @@ QVariant readBlob(FbTransaction::Private *d, const ISC_QUAD &id, bool isText, bo
     return isText ? QVariant(QString::fromUtf8(bytes)) : QVariant(bytes);
 }
 
+// A value of the client's buffer, which need not be aligned for its type.
+template<typename T>
+T load(const char *data)
+{
+    T v;
+    std::memcpy(&v, data, sizeof v);
+    return v;
+}
+
 QVariant readValue(FbTransaction::Private *d, const XSQLVAR &var, bool *ok)
 {
     if ((var.sqltype & 1) && *var.sqlind < 0)
@@ -416,54 +425,29 @@ QVariant readValue(FbTransaction::Private *d, const XSQLVAR &var, bool *ok)
         std::memcpy(&length, data, 2);
         return QString::fromUtf8(data + 2, length);
     }
-    case SQL_SHORT: {
-        qint16 v;
-        std::memcpy(&v, data, sizeof v);
-        return scaled(v);
-    }
-    case SQL_LONG: {
-        qint32 v;
-        std::memcpy(&v, data, sizeof v);
-        return scaled(v);
-    }
-    case SQL_INT64: {
-        qint64 v;
-        std::memcpy(&v, data, sizeof v);
-        return scaled(v);
-    }
-    case SQL_FLOAT: {
-        float v;
-        std::memcpy(&v, data, sizeof v);
-        return double(v);
-    }
-    case SQL_DOUBLE: {
-        double v;
-        std::memcpy(&v, data, sizeof v);
-        return v;
-    }
-    case SQL_TYPE_DATE: {
-        ISC_DATE v;
-        std::memcpy(&v, data, sizeof v);
-        return QDate::fromJulianDay(qint64(v) + kBaseJulianDay);
-    }
-    case SQL_TYPE_TIME: {
-        ISC_TIME v;
-        std::memcpy(&v, data, sizeof v);
-        return QTime::fromMSecsSinceStartOfDay(int(v / 10));
-    }
+    case SQL_SHORT:
+        return scaled(load<qint16>(data));
+    case SQL_LONG:
+        return scaled(load<qint32>(data));
+    case SQL_INT64:
+        return scaled(load<qint64>(data));
+    case SQL_FLOAT:
+        return double(load<float>(data));
+    case SQL_DOUBLE:
+        return load<double>(data);
+    case SQL_TYPE_DATE:
+        return QDate::fromJulianDay(qint64(load<ISC_DATE>(data)) + kBaseJulianDay);
+    case SQL_TYPE_TIME:
+        return QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(data) / 10));
     case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP v;
-        std::memcpy(&v, data, sizeof v);
+        const auto v = load<ISC_TIMESTAMP>(data);
         return QDateTime(QDate::fromJulianDay(qint64(v.timestamp_date) + kBaseJulianDay),
                          QTime::fromMSecsSinceStartOfDay(int(v.timestamp_time / 10)));
     }
     case SQL_BOOLEAN:
         return *reinterpret_cast<const unsigned char *>(data) != 0;
-    case SQL_BLOB: {
-        ISC_QUAD id;
-        std::memcpy(&id, data, sizeof id);
-        return readBlob(d, id, var.sqlsubtype == 1, ok);
-    }
+    case SQL_BLOB:
+        return readBlob(d, load<ISC_QUAD>(data), var.sqlsubtype == 1, ok);
     default:
         return {};
     }

@@ -52,6 +52,10 @@ struct SaveOutcome
     // record may or may not be stored. `key` and `version` are kept, so the next save of the
     // screen updates the record if it landed and inserts it under the same key if it did not.
     bool uncertain = false;
+
+    // The row version a screen keeps after this save: the new one when it landed or may have,
+    // otherwise what it held before.
+    QByteArray versionAfter(const QByteArray &held) const { return ok || uncertain ? version : held; }
 };
 
 struct SaveRequest

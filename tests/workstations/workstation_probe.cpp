@@ -76,8 +76,7 @@ SaveOutcome saveContract(Screen &screen, const QString &listing, const QString &
     }
     const SaveOutcome out = RecordStore::save(QSqlDatabase::database(kConnection, false), request);
     screen.key = out.key; // what the key boxes show afterwards
-    if (out.ok || out.uncertain)
-        screen.version = out.version;
+    screen.version = out.versionAfter(screen.version);
     return out;
 }
 

@@ -980,8 +980,7 @@ void ExplainDocument::b_SaveClick()
     if (!saved)
         return;
     const SaveOutcome &out = *saved;
-    if (out.ok || out.uncertain)
-        m_version = out.version; // uncertain: the next save finds out whether this one landed
+    m_version = out.versionAfter(m_version); // uncertain: the next save finds out whether it landed
     if (out.ok && m_changes)
         m_changes->markSaved();
     tellSaveOutcome(m_ctx.messages, out, this);

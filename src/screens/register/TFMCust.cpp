@@ -500,12 +500,9 @@ void TFMCust::Process_Routine(Mode mode)
     const SaveOutcome &out = *saved;
     m_seq->setText(out.key.number);
     m_dat->setText(out.key.date);
-    if (out.ok) {
-        m_version = out.version;
+    m_version = out.versionAfter(m_version); // uncertain: the next save finds out whether it landed
+    if (out.ok)
         markSaved();
-    } else if (out.uncertain) {
-        m_version = out.version; // the next save finds out whether this one landed
-    }
     tellSaveOutcome(ctx().messages, out, this);
 }
 
