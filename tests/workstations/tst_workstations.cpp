@@ -280,7 +280,10 @@ private slots:
 
         // What B was told matches what is stored. B saves each contract once more after a failure
         // (as a user presses 등록 again), with the key its screen then shows.
-        int toldStored = 0;
+        // Item i of the run is the contract at "계약 <pid>-<i>": stored once when told saved,
+        // nowhere when told failed for certain, at most once when told it may have landed.
+        int stored = 0;
+        int item = 0;
         for (qsizetype i = 0; i < run.size(); ++i) {
             const Reply &first = run.at(i);
             const Reply &final = first.ok || i + 1 >= run.size() ? first : run.at(++i);
@@ -291,18 +294,16 @@ private slots:
                 if (!r->ok && !r->uncertain && !(r == &final && first.uncertain))
                     QVERIFY2(r->number.isEmpty(), qPrintable(r->line));
             }
+            const int at = contractsAt(QStringLiteral("계약 %1-%2").arg(b.pid()).arg(item++));
+            QVERIFY2(at <= 1, qPrintable(QStringLiteral("stored twice: ") + final.line));
             if (final.ok)
-                QVERIFY2(!locationOf(final).isEmpty(), qPrintable(QStringLiteral("reported saved, missing: ") + final.line));
-            // Uncertain means the user was told it may have landed; it counts where it did.
-            if (final.ok || (final.uncertain && !locationOf(final).isEmpty()))
-                ++toldStored;
+                QVERIFY2(at == 1, qPrintable(QStringLiteral("reported saved, missing: ") + final.line));
+            else if (!final.uncertain)
+                QVERIFY2(at == 0, qPrintable(QStringLiteral("reported failed, stored: ") + final.line));
+            stored += at;
         }
-        // Each contract is stored at most once, and exactly those the workstation was told of.
-        QCOMPARE(scalar(QStringLiteral("select count(*) from (select m_mloc from t_mcontract group by m_mloc having "
-                                       "count(*) > 1)")),
-                 QStringLiteral("0"));
-        const int stored = scalar(QStringLiteral("select count(*) from t_mcontract where m_mloc starting with '계약 '")).toInt();
-        QCOMPARE(stored, toldStored);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from t_mcontract where m_mloc starting with '계약 '")).toInt(),
+                 stored);
         // Each listing is marked exactly when its contract is stored.
         QCOMPARE(scalar(QStringLiteral("select count(*) from t_customer where c_stat = '완료' and c_wkno <= 400")),
                  QString::number(stored));
