@@ -245,7 +245,7 @@ double engine(const QMap<QString, QString> &values, const QString &path)
 {
     QElapsedTimer t;
     t.start();
-    const Report::Document doc = ExplainReport::build(gKind, values);
+    const Report::Document doc = ExplainReport::build(gKind, QDate(), values);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -304,7 +304,7 @@ bool measure(TestContext &t, QWidget &owner, const QString &dir)
     if (printed.contains(u"q_201"_s))
         printed.insert(u"q_201"_s, u"소유자 김갑동\n1. 2020.01.05 매매\n2. 2021.03.01 근저당권 설정 채권최고액 금 "
                                u"120,000,000원\n3. 2022.07.15 전세권 설정\n4. 2023.11.30 말소"_s);
-    const Report::Document doc = ExplainReport::build(gKind, printed);
+    const Report::Document doc = ExplainReport::build(gKind, QDate(), printed);
     int texts = 0, frames = 0;
     for (const Report::Page &page : doc.pages)
         for (const Report::Item &i : page.items) {

@@ -34,7 +34,7 @@ void TestExplainGolden::frameCounts()
     QFETCH(QString, kind);
     QFETCH(int, first);
     QFETCH(int, second);
-    const Report::Document doc = ExplainReport::build(kind, {});
+    const Report::Document doc = ExplainReport::build(kind, QDate(), {});
     QCOMPARE(doc.pages.size(), 2);
     const int counts[2] = {first, second};
     for (int p = 0; p < 2; ++p) {
@@ -61,7 +61,7 @@ void TestExplainGolden::pageModel()
     QFETCH(bool, filled);
     const ExplainKind &k = explainKind(kind);
     const Report::Document doc =
-        ExplainReport::build(kind, filled ? sampleValues(*k.form) : QMap<QString, QString>());
+        ExplainReport::build(kind, QDate(), filled ? sampleValues(*k.form) : QMap<QString, QString>());
     QCOMPARE(doc.pages.size(), 2);
     const QString name = u"explain-%1-%2"_s.arg(kind.toLower(), filled ? u"filled"_s : u"empty"_s);
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())

@@ -472,7 +472,7 @@ void TestExplainKinds::fullWidthValuesKeepToTheirCells()
     const QMap<QString, QString> values = fullWidthValues(*explainKind(kind).form);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key())); // each column's width was found
-    const Report::Document doc = ExplainReport::build(kind, values);
+    const Report::Document doc = ExplainReport::build(kind, QDate(), values);
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
         Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-full-"_s + kind + u".pdf"_s);
     for (int n = 0; n < doc.pages.size(); ++n) {

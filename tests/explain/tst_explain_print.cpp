@@ -115,7 +115,7 @@ void TestExplainPrint::everyItemHasItsLabel()
     expected.sort();
     QCOMPARE(sorted, expected); // each once, none missing, none extra
 
-    const Report::Document doc = ExplainReport::build(u"EH"_s, {});
+    const Report::Document doc = ExplainReport::build(u"EH"_s, QDate(), {});
     QCOMPARE(doc.pages.size(), 2);
     // The grid of the form: about a hundred boxes a page.
     QVERIFY(countFrames(doc.pages.at(0)) > 80);
@@ -325,7 +325,7 @@ void TestExplainPrint::fontsOfTheForm()
     QFETCH(QString, label);
     QFETCH(QString, family);
     QFETCH(double, pointSize);
-    Report::Document doc = ExplainReport::build(u"EH"_s, {});
+    Report::Document doc = ExplainReport::build(u"EH"_s, QDate(), {});
     const QList<Report::Item *> items = doc.labels(label);
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first()->font.family, family);
@@ -335,8 +335,7 @@ void TestExplainPrint::fontsOfTheForm()
 // Older documents imported the lists' placeholder as 지목 and 구조.
 void TestExplainPrint::placeholdersPrintNothing()
 {
-    const Report::Document doc = ExplainReport::build(
-        u"EH"_s, {{u"q_103"_s, u"선택"_s}, {u"q_110"_s, u"선택"_s}, {u"q_104"_s, u"대"_s}, {u"q_108"_s, u"선택"_s}});
+    const Report::Document doc = ExplainReport::build(u"EH"_s, QDate(), {{u"q_103"_s, u"선택"_s}, {u"q_110"_s, u"선택"_s}, {u"q_104"_s, u"대"_s}, {u"q_108"_s, u"선택"_s}});
     QCOMPARE(doc.label(u"q_103"_s), QString());
     QCOMPARE(doc.label(u"q_110"_s), QString());
     QCOMPARE(doc.label(u"q_104"_s), u"대"_s);

@@ -15,17 +15,14 @@ constexpr double kMarkWidth = 4;
 
 } // namespace
 
-Report::Document layoutOf(const QString &kind)
+Report::Document reworded(Report::Document doc, const Rewording &changes)
 {
-    if (kind == u"EH")
-        return residentialLayout();
-    if (kind == u"EB")
-        return nonResidentialLayout();
-    if (kind == u"ET")
-        return landLayout();
-    if (kind == u"EG")
-        return timberLayout();
-    return {};
+    for (Report::Page &page : doc.pages)
+        for (Report::Item &item : page.items)
+            if (item.kind == Report::ItemKind::Text)
+                for (const auto &[from, to] : changes)
+                    item.text.replace(from, to);
+    return doc;
 }
 
 FormSheet::FormSheet(Report::Page &page, double leftMm, double topMm) : m_page(page), m_left(leftMm), m_top(topMm) {}

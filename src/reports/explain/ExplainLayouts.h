@@ -2,13 +2,21 @@
 
 #include "reports/PageModel.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace ExplainReport {
 
-// The empty two pages of a kind, labels included; an unknown kind has no pages.
-Report::Document layoutOf(const QString &kind);
+// The empty pages of a kind's form that took effect on `version` (invalid: the original form),
+// labels included; an unknown kind or version has no pages.
+Report::Document layoutOf(const QString &kind, const QDate &version = {});
+
+// A later form's text changes applied to every fixed text of `doc`, each pair in turn.
+using Rewording = QList<std::pair<QString, QString>>;
+Report::Document reworded(Report::Document doc, const Rewording &changes);
 
 // The residential building form, [별지 제20호서식]; the non-residential one, [별지 제20호의2서식];
 // the land, [별지 제20호의3서식]; timber, mining and factory foundations, [별지 제20호의4서식].

@@ -18,9 +18,9 @@ bool isPlaceholder(const QString &label, const QString &value)
 
 } // namespace
 
-Report::Document build(const QString &kind, const QMap<QString, QString> &values)
+Report::Document build(const QString &kind, const QDate &version, const QMap<QString, QString> &values)
 {
-    Report::Document doc = layoutOf(kind);
+    Report::Document doc = layoutOf(kind, version);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const QList<Report::Item *> labels = doc.labels(it.key());
         Q_ASSERT_X(!labels.isEmpty(), "ExplainReport::build", qPrintable(it.key()));
@@ -31,10 +31,10 @@ Report::Document build(const QString &kind, const QMap<QString, QString> &values
     return doc;
 }
 
-QStringList labelNames(const QString &kind)
+QStringList labelNames(const QString &kind, const QDate &version)
 {
     QStringList names;
-    const Report::Document doc = layoutOf(kind);
+    const Report::Document doc = layoutOf(kind, version);
     for (const Report::Page &page : doc.pages)
         for (const Report::Item &item : page.items)
             if (item.kind == Report::ItemKind::Label)

@@ -1045,7 +1045,7 @@ void ExplainDocument::b_PrintClick()
         m_ctx.messages.warning(kNotStored, this);
         return;
     }
-    const Report::Document doc = ExplainReport::build(m_form.kind, printValues());
+    const Report::Document doc = ExplainReport::build(m_form.kind, m_form.version, printValues());
     if (m_preview->isChecked()) {
         m_ctx.printOutput.preview(doc, this);
         return;

@@ -36,12 +36,47 @@ QStringList Description::placedItems() const
     return placed;
 }
 
-const Description *ofKind(const QString &kind)
+const Description *ofKind(const QString &kind, const QDate &version)
 {
-    for (const Description *d : {&residential(), &nonResidential(), &land(), &timberMiningFactory()})
-        if (d->kind == kind)
+    for (const Description *d : versionsOf(kind))
+        if (d->version == version)
             return d;
     return nullptr;
+}
+
+const Description *inForceOn(const QString &kind, const QDate &date)
+{
+    const Description *found = nullptr;
+    for (const Description *d : versionsOf(kind))
+        if (!found || (date.isValid() && d->version.isValid() && d->version <= date))
+            found = d;
+    return found;
+}
+
+Description reworded(Description form, const Rewording &changes)
+{
+    auto apply = [&changes](QString &text) {
+        for (const auto &[from, to] : changes)
+            text.replace(from, to);
+    };
+    apply(form.windowCaption);
+    for (Item &i : form.items)
+        apply(i.caption);
+    for (Section &s : form.sections) {
+        apply(s.caption);
+        for (Row &r : s.rows) {
+            apply(r.group);
+            apply(r.caption);
+            apply(r.content);
+        }
+    }
+    return form;
+}
+
+const Rewording &wordingSince2014()
+{
+    static const Rewording changes{{u"중개업자"_s, u"개업공인중개사"_s}, {u"중개수수료"_s, u"중개보수"_s}};
+    return changes;
 }
 
 const QStringList &idKinds()

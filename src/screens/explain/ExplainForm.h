@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 struct C_Global;
 class QWidget;
@@ -58,6 +61,9 @@ struct Item
     QString column{};          // when the column does not follow the number
     QString printedOnlyWith{}; // printed only while this box is checked (c_019 with c_018)
     bool coBroker = false;   // second broker: imported and stored only with co-brokerage
+    // Kept in the document's extension row (items a later form added, for which the original
+    // table has no column), under its number.
+    bool extended = false;
 
     QString controlName() const { return QStringLiteral("c_") + number; }
     QString labelName() const { return QStringLiteral("q_") + number; }
@@ -107,6 +113,9 @@ struct BuildingBox
 struct Description
 {
     QString kind{};          // "EH"
+    // The day this form took effect; invalid for the original form, whose documents keep
+    // nothing beside their row of T_EXPLAIN.
+    QDate version{};
     QString windowCaption{};
     QWidget *C_Global::*instance = nullptr;
     QList<Item> items{};     // in column order
@@ -162,12 +171,27 @@ QList<Section> closingSections(const QString &commissionCaption, const QStringLi
 // Identity-number kinds of the parties.
 const QStringList &idKinds();
 
-// The documents.
+// The documents on their original forms.
 const Description &residential();
 const Description &nonResidential();
 const Description &land();
 const Description &timberMiningFactory();
-// The description of kind "EH", "EB", "ET" or "EG"; null for any other.
-const Description *ofKind(const QString &kind);
+
+// Every form of a kind ("EH", "EB", "ET", "EG"), oldest first (the original form first);
+// empty for any other kind.
+QList<const Description *> versionsOf(const QString &kind);
+// The form of kind `kind` that took effect on `version` (invalid: the original form); null when
+// there is none.
+const Description *ofKind(const QString &kind, const QDate &version = {});
+// The form of a kind in force on `date`: the newest that took effect on or before it; the
+// original form for an invalid date or one before every later form.
+const Description *inForceOn(const QString &kind, const QDate &date);
+
+// A later form's text changes applied to every caption, row and window caption of `form`
+// (e.g. "중개업자" -> "개업공인중개사"), each pair in turn.
+using Rewording = QList<std::pair<QString, QString>>;
+Description reworded(Description form, const Rewording &changes);
+// The wording every form uses since 2014-07-29.
+const Rewording &wordingSince2014();
 
 } // namespace ExplainForm

@@ -1,0 +1,35 @@
+#include "ExplainLayouts.h"
+
+using namespace Qt::StringLiterals;
+
+// The printed form of each kind's versions; a stored document prints on the form it was
+// written on.
+
+namespace ExplainReport {
+
+Report::Document layoutOf(const QString &kind, const QDate &version)
+{
+    if (kind == u"EH") {
+        if (!version.isValid())
+            return residentialLayout();
+    }
+
+    if (kind == u"EB") {
+        if (!version.isValid())
+            return nonResidentialLayout();
+    }
+
+    if (kind == u"ET") {
+        if (!version.isValid())
+            return landLayout();
+    }
+
+    if (kind == u"EG") {
+        if (!version.isValid())
+            return timberLayout();
+    }
+
+    return {};
+}
+
+} // namespace ExplainReport
