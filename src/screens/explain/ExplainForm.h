@@ -64,6 +64,7 @@ struct Item
     // Kept in the document's extension row (items a later form added, for which the original
     // table has no column), under its number.
     bool extended = false;
+    int maxLength = 0; // an extended text's most characters (the others take their column's width)
 
     QString controlName() const { return QStringLiteral("c_") + number; }
     QString labelName() const { return QStringLiteral("q_") + number; }
