@@ -3,6 +3,7 @@
 #include "ExplainKinds.h"
 #include "Fakes.h"
 #include "TestDatabase.h"
+#include "TypeText.h"
 
 #include "screens/explain/ExplainDocument.h"
 #include "screens/explain/TFConfirmEH.h"
@@ -171,7 +172,7 @@ struct ExplainFixture
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(field, Qt::Key_Backspace);
         }
-        QTest::keyClicks(field, keys);
+        typeText(field, keys);
         QTest::keyClick(field, Qt::Key_Tab);
         QTest::qWait(1);
     }
