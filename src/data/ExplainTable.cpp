@@ -1,5 +1,6 @@
 #include "ExplainTable.h"
 
+#include "FbTransaction.h"
 #include "Sql.h"
 
 #include <QDate>
@@ -105,8 +106,59 @@ QVariant dateValue(const QString &joined)
     return QDate(numbers[0], numbers[1], numbers[2]);
 }
 
+QString encodeItems(const QMap<QString, QString> &items)
+{
+    QStringList lines;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        QString v = it.value();
+        v.replace(u'\\', u"\\\\"_s).replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
+        lines.append(it.key() + u'=' + v);
+    }
+    return lines.join(u'\n');
+}
+
+QMap<QString, QString> decodeItems(const QString &text)
+{
+    QMap<QString, QString> items;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        QString value;
+        const QString raw = line.mid(eq + 1);
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (raw.at(i) == u'\\' && i + 1 < raw.size()) {
+                ++i;
+                const QChar c = raw.at(i);
+                value.append(c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c);
+            } else {
+                value.append(raw.at(i));
+            }
+        }
+        items.insert(line.left(eq), value);
+    }
+    return items;
+}
+
+Extension readExtension(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
+{
+    const QVariantMap row = Sql::readOne(
+        db, u" select form_version, items from t_explain_ext where e_wkno = :e_wkno and e_wkdt = :e_wkdt "_s,
+        {{u"E_WKNO"_s, workNo.trimmed().toInt()}, {u"E_WKDT"_s, workDate}}, ok);
+    Extension e;
+    if (row.isEmpty())
+        return e;
+    e.formVersion = row.value(u"FORM_VERSION"_s).toDate();
+    const QVariant items = row.value(u"ITEMS"_s);
+    e.items = decodeItems(items.metaType().id() == QMetaType::QByteArray ? QString::fromUtf8(items.toByteArray())
+                                                                         : items.toString());
+    return e;
+}
+
 SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values,
-                 const QByteArray &expectedVersion, bool overwrite)
+                 const QByteArray &expectedVersion, bool overwrite, const Extension &extension)
 {
     const QVariantMap given = Sql::normalised(values);
     QVariantMap all;
@@ -122,6 +174,21 @@ SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate
     request.values = all;
     request.expectedVersion = expectedVersion;
     request.overwrite = overwrite;
+    if (extension.formVersion.isValid()) {
+        const QVariantMap ext{{u"E_WKNO"_s, workNo.trimmed().toInt()},
+                              {u"E_WKDT"_s, workDate.trimmed()},
+                              {u"FORM_VERSION"_s, extension.formVersion},
+                              {u"ITEMS"_s, encodeItems(extension.items)}};
+        request.alsoInSameTransaction = [ext](FbTransaction &t, QString *why) {
+            if (t.exec(u" update or insert into t_explain_ext (e_wkno, e_wkdt, form_version, items) "
+                       u"values (:e_wkno, :e_wkdt, :form_version, :items) matching (e_wkno, e_wkdt) "_s,
+                       ext))
+                return true;
+            if (why)
+                *why = t.errorText();
+            return false;
+        };
+    }
 
     if (date.isValid() && !date.toDate().isValid()) {
         const SaveMessages &m = SaveMessages::explanation();

@@ -2,6 +2,8 @@
 
 #include "RecordStore.h"
 
+#include <QDate>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantMap>
@@ -32,13 +34,32 @@ QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate
 // when they form one, an invalid QDate otherwise (all parts empty included).
 QVariant dateValue(const QString &joined);
 
+// What a document written on a later form keeps beside its T_EXPLAIN row, in T_EXPLAIN_EXT:
+// the day its form took effect and the items the original columns have no room for.
+struct Extension
+{
+    QDate formVersion;            // invalid: the original form, which keeps nothing there
+    QMap<QString, QString> items; // item number -> value; empty values are not kept
+};
+
+// The items as stored: "number=value" lines; inside a value a line feed is written as a
+// backslash and "n", a carriage return as a backslash and "r", a backslash as two.
+QString encodeItems(const QMap<QString, QString> &items);
+QMap<QString, QString> decodeItems(const QString &text);
+
+// The extension of a stored document; formVersion invalid when it has none (original form).
+// *ok is false when it could not be read (a database not brought up to date included).
+Extension readExtension(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok = nullptr);
+
 // Insert-or-update of one document. `values` names the columns a kind writes; every other
 // column is written NULL, so a save by one kind clears what another kind stored. The
 // confirmation date comes as its joined text; one that is not a date fails the save (with the
 // insert or update error, whichever the save would have been) instead of storing a wrong date.
 // `expectedVersion` as for RecordStore::save (RecordStore::kNotStored for a document imported
-// from its contract and not stored yet).
+// from its contract and not stored yet). A document of a later form (extension.formVersion
+// valid) writes its extension row in the same transaction; one of the original form leaves
+// T_EXPLAIN_EXT alone.
 SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate, const QVariantMap &values,
-                 const QByteArray &expectedVersion = {}, bool overwrite = false);
+                 const QByteArray &expectedVersion = {}, bool overwrite = false, const Extension &extension = {});
 
 } // namespace ExplainTable

@@ -12,8 +12,9 @@
 //   T_BROKER_SCHEMA   the recorded version
 //   T_EXPLAIN_EXT     per explanation document (keyed like T_EXPLAIN): the date its form took
 //                     effect, and the items the original columns have no room for, as
-//                     "key=value" lines (UTF-8, "\n" between lines, a newline inside a value
-//                     written as "\n", a backslash as "\\"); no row means the original form
+//                     "key=value" lines (UTF-8, "\n" between lines, a line feed inside a
+//                     value written as "\n", a carriage return as "\r", a backslash as "\\");
+//                     no row means the original form
 //   SEQ_*_WKNO        the work-number sequences (missing in databases made before them)
 //   IX_*_WKDT         the work-date indexes of the start view's monthly figures
 namespace SchemaUpgrade {

@@ -11,6 +11,7 @@
 #include "shell/SaveConflictQuestion.h"
 #include "shell/input/InputGuard.h"
 #include "data/SaveMessages.h"
+#include "data/SchemaUpgrade.h"
 #include "reports/explain/ExplainReport.h"
 #include "shell/Platform.h"
 #include "shell/UnsavedChanges.h"
@@ -291,6 +292,44 @@ ExplainDocument::~ExplainDocument()
 {
     if (m_form.instance && m_ctx.global.*m_form.instance == this)
         m_ctx.global.*m_form.instance = nullptr;
+}
+
+const Description &ExplainDocument::formFor(ScreenContext &ctx, const QString &kind)
+{
+    const Description &original = *ofKind(kind);
+    QSqlDatabase db = QSqlDatabase::database(ctx.connectionName, false);
+    if (SchemaUpgrade::version(db) < 1)
+        return original;
+    const QString no = ctx.global.gSelWorkNo;
+    const QString date = ctx.global.gSelWorkDate;
+    bool ok = false;
+    const QVariantMap row = ExplainTable::read(db, no, date, &ok);
+    if (!ok)
+        return original; // the window says it could not read the document
+    if (!row.isEmpty()) {
+        const ExplainTable::Extension stored = ExplainTable::readExtension(db, no, date, &ok);
+        const Description *written = ok ? ofKind(kind, stored.formVersion) : nullptr;
+        // Unreadable, or a form this program does not know: the window refuses to open.
+        return written ? *written : original;
+    }
+    const QVariantMap contract = ContractTable::read(db, no, date, &ok);
+    QDate confirmed = QDate::fromString(contract.value(u"M_C49"_s).toString(), u"yyyy-MM-dd"_s);
+    if (!confirmed.isValid())
+        confirmed = ctx.clock.today();
+    return *inForceOn(kind, confirmed);
+}
+
+bool ExplainDocument::readExtension(QMap<QString, QString> *items) const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_ctx.connectionName, false);
+    if (SchemaUpgrade::version(db) < 1)
+        return !keepsExtension();
+    bool ok = false;
+    const ExplainTable::Extension stored = ExplainTable::readExtension(db, m_seq->text(), m_dat->text(), &ok);
+    if (!ok || stored.formVersion != m_form.version)
+        return false;
+    *items = stored.items;
+    return true;
 }
 
 QString ExplainDocument::dealKind(const QString &kind)
@@ -746,7 +785,10 @@ void ExplainDocument::formShow()
         m_imported = contractDataRead();
         m_readFailed = !m_imported;
     } else {
-        confirmDataRead(row);
+        QMap<QString, QString> extended;
+        m_readFailed = !readExtension(&extended);
+        if (!m_readFailed)
+            confirmDataRead(row, extended);
     }
     m_version = m_readFailed ? QByteArray() : storedVersion();
     m_applying = false;
@@ -770,7 +812,7 @@ void ExplainDocument::showEvent(QShowEvent *event)
         ColumnWidths::of(QSqlDatabase::database(m_ctx.connectionName, false), u"T_EXPLAIN"_s);
     for (const Item &item : m_form.items)
         if (auto *edit = qobject_cast<QLineEdit *>(m_controls.value(item.number)))
-            InputGuard::limit(edit, widths.value(item.columnName().toUpper()));
+            InputGuard::limit(edit, item.extended ? item.maxLength : widths.value(item.columnName().toUpper()));
     InputGuard::refuseUnstorable(this, m_ctx.messages);
     if (QWidget *first = m_form.items.isEmpty() ? nullptr : m_controls.value(m_form.items.first().number))
         first->setFocus(Qt::OtherFocusReason);
@@ -875,12 +917,12 @@ void ExplainDocument::showAmounts()
             e->setText(Won::grouped(value));
 }
 
-void ExplainDocument::confirmDataRead(const QVariantMap &row)
+void ExplainDocument::confirmDataRead(const QVariantMap &row, const QMap<QString, QString> &extended)
 {
     for (const Item &item : m_form.items) {
         if (item.kind == Kind::DatePart)
             continue;
-        fillFrom(item, row.value(item.columnName()).toString());
+        fillFrom(item, item.extended ? extended.value(item.number) : row.value(item.columnName()).toString());
     }
     m_amount = row.value(u"E_E1311"_s).toString().toDouble();
     m_rent = row.value(u"E_E1312"_s).toString().toDouble();
@@ -916,7 +958,7 @@ QVariantMap ExplainDocument::moveValues() const
     };
     QString date[3];
     for (const Item &item : m_form.items) {
-        if (item.coBroker)
+        if (item.coBroker || item.extended)
             continue;
         const QString column = item.columnName();
         switch (item.kind) {
@@ -953,6 +995,34 @@ QVariantMap ExplainDocument::moveValues() const
     return values;
 }
 
+ExplainTable::Extension ExplainDocument::extensionValues() const
+{
+    ExplainTable::Extension e;
+    e.formVersion = m_form.version;
+    for (const Item &item : m_form.items) {
+        if (!item.extended || (item.coBroker && !(m_coBroker && m_coBroker->isChecked())))
+            continue;
+        switch (item.kind) {
+        case Kind::Check:
+        case Kind::Radio:
+            e.items.insert(item.number, isChecked(item.number) ? u"Y"_s : QString());
+            break;
+        case Kind::Text:
+        case Kind::IdKind: {
+            const QString t = textOf(item.number).trimmed();
+            e.items.insert(item.number, item.amount ? storedAmount(t) : t);
+            break;
+        }
+        case Kind::Memo:
+            e.items.insert(item.number, textOf(item.number).trimmed());
+            break;
+        case Kind::DatePart:
+            break;
+        }
+    }
+    return e;
+}
+
 void ExplainDocument::b_SaveClick()
 {
     if (m_readFailed) {
@@ -974,7 +1044,8 @@ void ExplainDocument::b_SaveClick()
     const std::optional<SaveOutcome> saved = saveAsking(
         m_ctx.messages, this,
         [&](bool overwrite) {
-            return ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version, overwrite);
+            return ExplainTable::save(db, m_seq->text(), m_dat->text(), moveValues(), m_version, overwrite,
+                                      keepsExtension() ? extensionValues() : ExplainTable::Extension{});
         },
         [this] { reloadStored(); });
     if (!saved)
@@ -999,12 +1070,13 @@ void ExplainDocument::reloadStored()
     bool ok = false;
     const QVariantMap row =
         ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
-    if (!ok || row.isEmpty()) {
+    QMap<QString, QString> extended;
+    if (!ok || row.isEmpty() || !readExtension(&extended)) {
         m_ctx.messages.error(kReadFailedMessage, this);
         return;
     }
     m_applying = true;
-    confirmDataRead(row);
+    confirmDataRead(row, extended);
     m_applying = false;
     showAmounts();
     m_version = storedVersion();

@@ -3,6 +3,7 @@
 #include "ExplainForm.h"
 
 #include "core/Commission.h"
+#include "data/ExplainTable.h"
 #include "shell/ScreenContext.h"
 
 #include <QApplication>
@@ -32,6 +33,12 @@ class ExplainDocument : public QDialog
 public:
     // Takes the key from gSelWorkNo / gSelWorkDate and fills itself (stored row or contract).
     ExplainDocument(ScreenContext &ctx, const ExplainForm::Description &form, QWidget *parent);
+
+    // The form a document of `kind` under gSelWorkNo / gSelWorkDate opens on: a stored one on
+    // the form it was written with, a new one on the form in force on its confirmation date
+    // (the contract's date; today without one). A database without the extension table keeps
+    // every document on the original form.
+    static const ExplainForm::Description &formFor(ScreenContext &ctx, const QString &kind);
     ~ExplainDocument() override;
 
     // Opens a document of type T modally over `parent` and frees it when it closes.
@@ -63,6 +70,8 @@ public:
     QMap<QString, QString> printValues() const;
     // The statement parameters as a save sets them (ConfirmData_MoveRoutine).
     QVariantMap moveValues() const;
+    // What a later form keeps beside them: its version and its extended items.
+    ExplainTable::Extension extensionValues() const;
 
     // The transaction kind a kind's last import brought in; kept for the whole run.
     static QString dealKind(const QString &kind);
@@ -90,7 +99,11 @@ private:
 
     void formShow();
     bool contractDataRead();
-    void confirmDataRead(const QVariantMap &row);
+    void confirmDataRead(const QVariantMap &row, const QMap<QString, QString> &extended);
+    // The stored document's extended items; false when they cannot be read or belong to
+    // another form than the one this window was built on.
+    bool readExtension(QMap<QString, QString> *items) const;
+    bool keepsExtension() const { return m_form.version.isValid(); }
     // The stored row's version, or RecordStore::kNotStored while the document is not stored.
     QByteArray storedVersion() const;
     // Reads the stored document again (after another workstation changed it).
