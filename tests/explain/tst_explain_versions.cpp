@@ -16,6 +16,7 @@ class TestExplainVersions : public QObject
 private slots:
     void storedOriginalDocumentPrintsAsBefore_data() { addKindRows(); }
     void storedOriginalDocumentPrintsAsBefore();
+    void unpaddedContractDateIsTheConfirmationDate();
     void extensionIsKeptWithItsDocument();
     void extensionThatCannotBeWrittenStoresNothing();
 };
@@ -64,6 +65,21 @@ void TestExplainVersions::storedOriginalDocumentPrintsAsBefore()
     const QString diff = GoldenPage::compare(doc, u"explain-%1-stored-original"_s.arg(kind.toLower()),
                                              u"\\d{4}-\\d{2}-\\d{2}"_s);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// Older contract rows hold their date without leading zeros; the document still takes it as
+// its confirmation date (it used to read "2-" as the month).
+void TestExplainVersions::unpaddedContractDateIsTheConfirmationDate()
+{
+    ExplainFixture f;
+    QVariantMap contract = ExplainFixture::contract(32, u"아파트"_s, u"매매"_s, 1e8);
+    contract.insert(u"M_C49"_s, u"2013-2-7"_s);
+    QVERIFY(f.insertContract(contract));
+    f.open(32, u"EH"_s);
+    QCOMPARE(f.text(u"yy"_s), u"2013"_s);
+    QCOMPARE(f.text(u"mm"_s), u"02"_s);
+    QCOMPARE(f.text(u"dd"_s), u"07"_s);
+    QVERIFY(!f.doc->form().version.isValid()); // a 2013 document is on the original form
 }
 
 // A later form's items travel with the document's row: written, changed and read back exactly

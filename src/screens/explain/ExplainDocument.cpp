@@ -313,7 +313,7 @@ const Description &ExplainDocument::formFor(ScreenContext &ctx, const QString &k
         return written ? *written : original;
     }
     const QVariantMap contract = ContractTable::read(db, no, date, &ok);
-    QDate confirmed = QDate::fromString(contract.value(u"M_C49"_s).toString(), u"yyyy-MM-dd"_s);
+    QDate confirmed = ExplainTable::dateValue(contract.value(u"M_C49"_s).toString()).toDate();
     if (!confirmed.isValid())
         confirmed = ctx.clock.today();
     return *inForceOn(kind, confirmed);
@@ -852,11 +852,12 @@ bool ExplainDocument::contractDataRead()
     m_rent = contract.value(u"M_C27"_s).toDouble();
     commissionAmountCalculate(contract);
 
-    // 6. The confirmation date is the contract's date.
+    // 6. The confirmation date is the contract's date (older rows hold it without leading zeros).
     const QString date = text(u"M_C49"_s);
-    setText(u"yy"_s, date.mid(0, 4));
-    setText(u"mm"_s, date.mid(5, 2));
-    setText(u"dd"_s, date.mid(8, 2));
+    const QDate contractDate = ExplainTable::dateValue(date).toDate();
+    setText(u"yy"_s, contractDate.isValid() ? contractDate.toString(u"yyyy"_s) : date.mid(0, 4));
+    setText(u"mm"_s, contractDate.isValid() ? contractDate.toString(u"MM"_s) : date.mid(5, 2));
+    setText(u"dd"_s, contractDate.isValid() ? contractDate.toString(u"dd"_s) : date.mid(8, 2));
 
     // 8. The second broker of a co-brokerage.
     if (text(u"M_C80"_s) == u"Y") {
@@ -877,7 +878,8 @@ bool ExplainDocument::contractDataRead()
 void ExplainDocument::commissionAmountCalculate(const QVariantMap &contract)
 {
     const QString deal = dealKind(m_form.kind);
-    const QDate contractDate = QDate::fromString(contract.value(u"M_C49"_s).toString(), u"yyyy-MM-dd"_s);
+    // Older rows hold the date without leading zeros ("2028-4-1").
+    const QDate contractDate = ExplainTable::dateValue(contract.value(u"M_C49"_s).toString()).toDate();
     m_commission.taxIncluded = isChecked(u"1305"_s);
     Commission::calculate(m_commission, deal, m_amount, m_rent, contractDate, m_ctx.clock.today());
     if (deal == u"매매" || deal == u"전세" || deal == u"월세") {
