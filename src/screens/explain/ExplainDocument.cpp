@@ -366,7 +366,7 @@ void ExplainDocument::buildTopStrip(QVBoxLayout *outer)
     m_dat->setAlignment(Qt::AlignLeft);
     const QList<std::pair<QString, QString>> amounts{
         {u"ce_TAmt"_s, u"거래금액"_s},   {u"ce_CAmt"_s, u"월차임"_s},     {u"ce_1306"_s, u"산출 기준금액"_s},
-        {u"ce_1301"_s, u"중개수수료"_s}, {u"ce_1302"_s, u"부가세"_s},     {u"ce_1303"_s, u"실비"_s},
+        {u"ce_1301"_s, m_form.version.isValid() ? u"중개보수"_s : u"중개수수료"_s}, {u"ce_1302"_s, u"부가세"_s},     {u"ce_1303"_s, u"실비"_s},
         {u"ce_1308"_s, u"실비 입력"_s},  {u"ce_1304"_s, u"합계"_s}};
     for (const auto &[name, caption] : amounts) {
         QLineEdit *e = shownOnly(name, caption, 70);
