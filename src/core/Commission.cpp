@@ -167,6 +167,38 @@ double fromTable(CommissionState &state, const Table &table, double base)
     return commission;
 }
 
+// The base of a monthly-rent lease: the deposit plus 100 months of rent, or 70 months when
+// that stays below 50,000,000. Writes how it was converted into the note.
+double monthlyBase(CommissionState &state, double deposit, double rent)
+{
+    int months = 100;
+    double base = rent * months + deposit;
+    if (base < 50'000'000) {
+        months = 70;
+        base = rent * months + deposit;
+    }
+    state.note = QStringLiteral("중개수수료 계산내역 : [") + storedWon(deposit) + QStringLiteral("+(")
+        + storedWon(rent) + u'*' + QString::number(months) + QStringLiteral(")]");
+    return base;
+}
+
+// One rate over the whole amount, without a cap.
+double flatRate(CommissionState &state, const char16_t *rate, double base)
+{
+    state.base = base;
+    state.rate = QString::fromUtf16(rate);
+    return product(state.rate.toDouble(), base);
+}
+
+void finish(CommissionState &state, double commission)
+{
+    state.commission = commission;
+    applyTax(state);
+    state.expenses = 0;
+    sumTotal(state);
+    state.expensesTyped = 0;
+}
+
 } // namespace
 
 void calculate(CommissionState &state, const QString &dealKind, double amount, double rent,
@@ -182,25 +214,33 @@ void calculate(CommissionState &state, const QString &dealKind, double amount, d
         commission = fromTable(state, era.jeonse, amount);
         state.note.clear();
     } else if (dealKind == u"월세") {
-        // Deposit plus 100 months of rent; below 50,000,000 only 70 months count.
-        int months = 100;
-        double base = rent * months + amount;
-        if (base < 50'000'000) {
-            months = 70;
-            base = rent * months + amount;
-        }
+        const double base = monthlyBase(state, amount, rent);
         const Table &table = era.monthly.empty() ? era.jeonse : era.monthly;
         commission = fromTable(state, table, base);
-        state.note = QStringLiteral("중개수수료 계산내역 : [") + storedWon(amount)
-            + QStringLiteral("+(") + storedWon(rent) + u'*' + QString::number(months)
-            + QStringLiteral(")]");
     }
+    finish(state, commission);
+}
 
-    state.commission = commission;
-    applyTax(state);
-    state.expenses = 0;
-    sumTotal(state);
-    state.expensesTyped = 0;
+bool calculateOfficetel(CommissionState &state, const QString &dealKind, double amount, double rent,
+                        const Officetel &officetel, const QDate &contractDate, const QDate &today)
+{
+    const QDate date = contractDate.isValid() ? contractDate : today;
+    // An area not entered cannot show the object qualifies.
+    const bool reduced = (!date.isValid() || date >= kOfficetelRatesFrom) && officetel.areaM2 > 0
+                         && officetel.areaM2 <= 85 && officetel.hasFacilities;
+    const char16_t *leaseRate = reduced ? u"0.4" : u"0.9";
+    double commission = 0;
+    if (dealKind == u"매매") {
+        commission = flatRate(state, reduced ? u"0.5" : u"0.9", amount);
+        state.note.clear();
+    } else if (dealKind == u"전세") {
+        commission = flatRate(state, leaseRate, amount);
+        state.note.clear();
+    } else if (dealKind == u"월세") {
+        commission = flatRate(state, leaseRate, monthlyBase(state, amount, rent));
+    }
+    finish(state, commission);
+    return reduced;
 }
 
 bool rateLeft(CommissionState &state, const QString &rateText, const QString &expensesText)

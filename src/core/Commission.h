@@ -27,6 +27,25 @@ namespace Commission {
 void calculate(CommissionState &state, const QString &dealKind, double amount, double rent,
                const QDate &contractDate, const QDate &today);
 
+// A 주거용 오피스텔 as the commission rule sees it.
+struct Officetel
+{
+    double areaM2 = 0;          // 전용면적; 0 when not known
+    bool hasFacilities = false; // its own kitchen, toilet and bath
+};
+
+// The day the reduced officetel rates took effect; before it an officetel paid as any object
+// that is not housing.
+inline const QDate kOfficetelRatesFrom{2015, 1, 6};
+
+// The calculation for a residential officetel, in place of calculate() for that object: when
+// its area is known and at most 85 ㎡ and it has its facilities, 0.5 % of a sale or exchange and
+// 0.4 % of a lease, with no cap; otherwise 0.9 %, the most that may be agreed for an object that
+// is not housing. Deal kinds, the monthly-rent base and note, the date rule and what is reset
+// are those of calculate(). True when the reduced rates applied.
+bool calculateOfficetel(CommissionState &state, const QString &dealKind, double amount, double rent,
+                        const Officetel &officetel, const QDate &contractDate, const QDate &today);
+
 // Leaving the rate field: commission = rate / 100 × base with no cap, tax, expenses from the
 // digits of expensesText, total. False (state unchanged) when rateText is not a number.
 bool rateLeft(CommissionState &state, const QString &rateText, const QString &expensesText);

@@ -51,6 +51,9 @@ private slots:
     void otherDealKindKeepsBaseRateAndNote_data();
     void otherDealKindKeepsBaseRateAndNote();
     void userRecalculation();
+    void officetel_data();
+    void officetel();
+    void officetelOtherKindKeepsBaseRateAndNote();
     void rateText_data();
     void rateText();
     void storedWon_data();
@@ -120,6 +123,106 @@ void TestCommission::importBeforeRevision()
     QCOMPARE(state.expenses, 0.0);
     QCOMPARE(state.expensesTyped, 0.0);
     QCOMPARE(state.total, state.commission);
+}
+
+void TestCommission::officetel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rent");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<bool>("facilities");
+    QTest::addColumn<QDate>("contractDate");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<double>("commission");
+    QTest::addColumn<QString>("note");
+
+    const QString sale = u"매매"_s;
+    const QString jeonse = u"전세"_s;
+    const QString monthly = u"월세"_s;
+    const QDate y2025(2025, 6, 1);
+
+    // At most 85 ㎡ with kitchen, toilet and bath: 0.5 % and 0.4 %, however large the amount
+    // (the housing tables would cap 45,000,000 at 250,000 and charge 0.7 % from 1.5G).
+    QTest::newRow("sale small amount, no cap") << sale << 45e6 << 0.0 << 59.9 << true << y2025 << true << 45e6
+                                               << u"0.5"_s << 225e3 << QString();
+    QTest::newRow("sale 1.5G, no step up") << sale << 1.5e9 << 0.0 << 84.0 << true << y2025 << true << 1.5e9
+                                           << u"0.5"_s << 7.5e6 << QString();
+    QTest::newRow("jeonse") << jeonse << 200e6 << 0.0 << 33.0 << true << y2025 << true << 200e6 << u"0.4"_s << 800e3
+                            << QString();
+    QTest::newRow("monthly x100") << monthly << 10e6 << 500e3 << 26.4 << true << y2025 << true << 60e6 << u"0.4"_s
+                                  << 240e3 << u"중개수수료 계산내역 : [\\10,000,000+(\\500,000*100)]"_s;
+    QTest::newRow("monthly x70 below 50M") << monthly << 5e6 << 400e3 << 26.4 << true << y2025 << true << 33e6
+                                           << u"0.4"_s << 132e3 << u"중개수수료 계산내역 : [\\5,000,000+(\\400,000*70)]"_s;
+    QTest::newRow("monthly x100 at exactly 50M") << monthly << 10e6 << 400e3 << 26.4 << true << y2025 << true << 50e6
+                                                 << u"0.4"_s << 200e3
+                                                 << u"중개수수료 계산내역 : [\\10,000,000+(\\400,000*100)]"_s;
+
+    // The boundary of the area.
+    QTest::newRow("85.00 qualifies") << sale << 300e6 << 0.0 << 85.00 << true << y2025 << true << 300e6 << u"0.5"_s
+                                     << 1.5e6 << QString();
+    QTest::newRow("85.01 does not") << sale << 300e6 << 0.0 << 85.01 << true << y2025 << false << 300e6 << u"0.9"_s
+                                    << 2.7e6 << QString();
+
+    // Otherwise at most 0.9 %, as for any object that is not housing.
+    QTest::newRow("over 85 jeonse") << jeonse << 300e6 << 0.0 << 120.0 << true << y2025 << false << 300e6 << u"0.9"_s
+                                    << 2.7e6 << QString();
+    QTest::newRow("no facilities sale") << sale << 300e6 << 0.0 << 40.0 << false << y2025 << false << 300e6
+                                        << u"0.9"_s << 2.7e6 << QString();
+    QTest::newRow("no facilities monthly x70") << monthly << 5e6 << 400e3 << 40.0 << false << y2025 << false << 33e6
+                                               << u"0.9"_s << 297e3
+                                               << u"중개수수료 계산내역 : [\\5,000,000+(\\400,000*70)]"_s;
+    QTest::newRow("area not entered") << sale << 300e6 << 0.0 << 0.0 << true << y2025 << false << 300e6 << u"0.9"_s
+                                      << 2.7e6 << QString();
+
+    // The reduced rates took effect on 2015-01-06; without a contract date, today decides.
+    QTest::newRow("2015-01-05") << sale << 300e6 << 0.0 << 59.0 << true << QDate(2015, 1, 5) << false << 300e6
+                                << u"0.9"_s << 2.7e6 << QString();
+    QTest::newRow("2015-01-06") << sale << 300e6 << 0.0 << 59.0 << true << QDate(2015, 1, 6) << true << 300e6
+                                << u"0.5"_s << 1.5e6 << QString();
+    QTest::newRow("no contract date") << sale << 300e6 << 0.0 << 59.0 << true << QDate() << true << 300e6 << u"0.5"_s
+                                      << 1.5e6 << QString();
+}
+
+void TestCommission::officetel()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, amount);
+    QFETCH(double, rent);
+    QFETCH(double, area);
+    QFETCH(bool, facilities);
+    QFETCH(QDate, contractDate);
+    QFETCH(double, base);
+    QFETCH(QString, rate);
+    QFETCH(double, commission);
+    QFETCH(QString, note);
+
+    CommissionState state = leftovers();
+    state.taxIncluded = true;
+    const bool reduced = Commission::calculateOfficetel(state, kind, amount, rent, {area, facilities}, contractDate,
+                                                        kToday);
+    QTEST(reduced, "reduced");
+    QCOMPARE(state.base, base);
+    QCOMPARE(state.rate, rate);
+    QCOMPARE(state.note, note);
+    QCOMPARE(state.commission, commission);
+    QCOMPARE(state.tax, commission / 10);
+    QCOMPARE(state.expenses, 0.0);
+    QCOMPARE(state.expensesTyped, 0.0);
+    QCOMPARE(state.total, commission + commission / 10);
+}
+
+void TestCommission::officetelOtherKindKeepsBaseRateAndNote()
+{
+    CommissionState state = leftovers();
+    Commission::calculateOfficetel(state, u"교환"_s, 300e6, 0, {59, true}, QDate(2025, 6, 1), kToday);
+    QCOMPARE(state.base, 123.0);
+    QCOMPARE(state.rate, u"0.7"_s);
+    QCOMPARE(state.note, u"지난 내역"_s);
+    QCOMPARE(state.commission, 0.0);
+    QCOMPARE(state.total, 0.0);
 }
 
 void TestCommission::importByContractDate_data()

@@ -63,19 +63,40 @@ struct Browser : RegisterFixture
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
-    bool contract(int no, const QString &deal, const QString &leaseEnd, const QString &date = u"2026-03-01"_s)
+    bool contract(int no, const QString &deal, const QString &leaseEnd, const QString &date = u"2026-03-01"_s,
+                  const QString &contractDate = u"2026-02-27"_s)
     {
         return exec(u"insert into t_mcontract (m_wkno, m_wkdt, m_mmgb, m_grgb, m_c42, m_c49, m_c21) "
-                    "values (:no, :dt, '아파트', :deal, :end, '2026-02-27', 100000000)"_s,
-                    {{u"no"_s, no}, {u"dt"_s, date}, {u"deal"_s, deal}, {u"end"_s, leaseEnd}});
+                    "values (:no, :dt, '아파트', :deal, :end, :signed, 100000000)"_s,
+                    {{u"no"_s, no}, {u"dt"_s, date}, {u"deal"_s, deal}, {u"end"_s, leaseEnd},
+                     {u"signed"_s, contractDate}});
     }
 
-    bool rights(int no, const QString &leaseStart)
+    bool rights(int no, const QString &leaseStart, const QString &date = u"2026-03-01"_s,
+                const QString &contractDate = QString())
     {
-        return exec(u"insert into t_ycontract (y_wkno, y_wkdt, y_mmgb, y_grgb, y_c1, y_c36) "
-                    "values (:no, '2026-03-01', '상가점포', '권리이전', '합정커피', :start)"_s,
-                    {{u"no"_s, no}, {u"start"_s, leaseStart}});
+        return exec(u"insert into t_ycontract (y_wkno, y_wkdt, y_mmgb, y_grgb, y_c1, y_c36, y_c40) "
+                    "values (:no, :dt, '상가점포', '권리이전', '합정커피', :start, :signed)"_s,
+                    {{u"no"_s, no}, {u"dt"_s, date}, {u"start"_s, leaseStart}, {u"signed"_s, contractDate}});
     }
+
+    // An explanation document stored for the key; a null confirmation date for an empty text.
+    bool document(int no, const QString &date, const QString &confirmed)
+    {
+        return exec(u"insert into t_explain (e_wkno, e_wkdt, e_edate) values (:no, :dt, :confirmed)"_s,
+                    {{u"no"_s, no},
+                     {u"dt"_s, date},
+                     {u"confirmed"_s, confirmed.isEmpty() ? QVariant(QMetaType::fromType<QDate>())
+                                                          : QVariant(QDate::fromString(confirmed, Qt::ISODate))}});
+    }
+
+    // As a person does it: the mouse on the tab and on the button.
+    void clickTab(int index)
+    {
+        auto *bar = w<QTabBar>(u"RsTab"_s);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    void press(const QString &name) { QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton); }
 };
 
 } // namespace
@@ -95,6 +116,9 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deleteOfARowGoneMeanwhile();
+    void keepingPeriodAsksFirst_data();
+    void keepingPeriodAsksFirst();
+    void keepingQuestionNamesBothPeriods();
     void doubleClickOpensTheRowsScreen();
     void rightsRowOpensTheTransferScreen();
 };
@@ -298,10 +322,10 @@ void TestBrowser::deleteAsksFirst_data()
     QTest::newRow("listing") << 1 << u"b_nt1_delete"_s
                              << u"   순번 : (5)   \n   작업일자 : <2026-03-01> "_s + tail << u"t_customer"_s;
     QTest::newRow("contract") << 2 << u"b_nt2_Delete"_s
-                              << u"   순번 : (5)   \n   작업일자 : <2026-03-01> \n   계약일자 : <2026-02-27> "_s + tail
+                              << u"   순번 : (5)   \n   작업일자 : <2020-03-01> \n   계약일자 : <2020-02-27> "_s + tail
                               << u"t_mcontract"_s;
     QTest::newRow("rights transfer") << 3 << u"sBitBtn3"_s
-                                     << u"   순번 : (5)   \n   작업일자 : <2026-03-01> \n   상    호 : <합정커피> "_s + tail
+                                     << u"   순번 : (5)   \n   작업일자 : <2020-03-01> \n   상    호 : <합정커피> "_s + tail
                                      << u"t_ycontract"_s;
 }
 
@@ -312,8 +336,9 @@ void TestBrowser::deleteAsksFirst()
     QFETCH(QString, table);
     Browser b;
     QVERIFY(b.insertCustomer(customerRow(5, u"2026-03-01"_s, u"매도"_s, u"매매"_s)));
-    QVERIFY(b.contract(5, u"전세"_s, u"2027-03-01"_s));
-    QVERIFY(b.rights(5, u"2021-03-01"_s));
+    // Contracts past their keeping period: only the usual question.
+    QVERIFY(b.contract(5, u"전세"_s, u"2022-03-01"_s, u"2020-03-01"_s, u"2020-02-27"_s));
+    QVERIFY(b.rights(5, u"2021-03-01"_s, u"2020-03-01"_s, u"2020-2-27"_s));
     b.open();
     b.tab(grid == 1 ? 0 : 1);
     const QString count = u"select count(*) from "_s + table;
@@ -358,6 +383,122 @@ void TestBrowser::deleteOfARowGoneMeanwhile()
     QVERIFY(b.exec(u"delete from t_mcontract"_s));
     b.click(u"b_nt2_Delete"_s);
     QCOMPARE(b.t.messages.lastText(), u"  처리할 계약서자료가 없습니다.   "_s);
+}
+
+void TestBrowser::keepingPeriodAsksFirst_data()
+{
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<QString>("workDate");
+    QTest::addColumn<QString>("contractDate"); // as typed on the contract screen
+    QTest::addColumn<QString>("document");     // its confirmation date; "-" none, "" a null date
+    QTest::addColumn<bool>("namesContract");   // 5 years
+    QTest::addColumn<bool>("namesDocument");   // 3 years
+
+    const QString none = u"-"_s;
+    // Today is 2026-03-05.
+    QTest::newRow("contract of last year") << 2 << u"2025-05-02"_s << u"2025-05-01"_s << none << true << false;
+    QTest::newRow("five years today") << 2 << u"2021-03-06"_s << u"2021-03-05"_s << none << true << false;
+    QTest::newRow("five years and a day") << 2 << u"2021-03-06"_s << u"2021-03-04"_s << none << false << false;
+    QTest::newRow("older, typed without zeros") << 2 << u"2019-07-02"_s << u"2019-7-1"_s << none << false << false;
+    QTest::newRow("no contract date: the work date counts") << 2 << u"2024-01-10"_s << u"--"_s << none << true
+                                                            << false;
+    QTest::newRow("no contract date, old work date") << 2 << u"2020-01-10"_s << QString() << none << false << false;
+    QTest::newRow("old contract, document of 2024") << 2 << u"2019-01-02"_s << u"2019-01-01"_s << u"2024-06-01"_s
+                                                    << false << true;
+    QTest::newRow("old contract, document three years and a day") << 2 << u"2019-01-02"_s << u"2019-01-01"_s
+                                                                   << u"2023-03-04"_s << false << false;
+    QTest::newRow("old contract, document three years today") << 2 << u"2019-01-02"_s << u"2019-01-01"_s
+                                                              << u"2023-03-05"_s << false << true;
+    QTest::newRow("document without its date: the work date counts") << 2 << u"2024-02-01"_s << u"2019-01-01"_s
+                                                                     << QString() << false << true;
+    QTest::newRow("young contract and document") << 2 << u"2025-05-02"_s << u"2025-05-01"_s << u"2025-05-03"_s
+                                                 << true << true;
+    QTest::newRow("rights contract of last year") << 3 << u"2025-08-01"_s << u"2025-8-1"_s << none << true << false;
+    QTest::newRow("rights contract older than five years") << 3 << u"2020-01-02"_s << u"2020-1-1"_s << none << false
+                                                           << false;
+    QTest::newRow("rights, no contract date") << 3 << u"2025-08-01"_s << QString() << none << true << false;
+    // Explanation documents are keyed by the contracts of T_MCONTRACT only.
+    QTest::newRow("rights: a document under the same key is not its own") << 3 << u"2020-01-02"_s << u"2020-1-1"_s
+                                                                          << u"2025-05-01"_s << false << false;
+}
+
+void TestBrowser::keepingPeriodAsksFirst()
+{
+    QFETCH(int, grid);
+    QFETCH(QString, workDate);
+    QFETCH(QString, contractDate);
+    QFETCH(QString, document);
+    QFETCH(bool, namesContract);
+    QFETCH(bool, namesDocument);
+    const bool asks = namesContract || namesDocument;
+
+    Browser b;
+    if (grid == 2)
+        QVERIFY(b.contract(5, u"매매"_s, QString(), workDate, contractDate));
+    else
+        QVERIFY(b.rights(5, u"2020-01-01"_s, workDate, contractDate));
+    if (document != u"-")
+        QVERIFY(b.document(5, workDate, document));
+    const QString table = grid == 2 ? u"t_mcontract"_s : u"t_ycontract"_s;
+    const QString button = grid == 2 ? u"b_nt2_Delete"_s : u"sBitBtn3"_s;
+    auto stored = [&] { return b.rows(u"select count(*) from "_s + table).value(0).first().toInt(); };
+    auto isUsual = [](const QString &q) { return q.endsWith(u"   Data Delete ? "_s); };
+    b.open();
+    b.clickTab(1);
+    QCOMPARE(b.model(grid)->rowCount(), 1);
+
+    // No to the first question keeps the row and asks nothing more.
+    b.t.messages.answers = {false};
+    b.press(button);
+    QCOMPARE(b.t.messages.questions.size(), 1);
+    const QString first = b.t.messages.questions.first();
+    QCOMPARE(isUsual(first), !asks);
+    QCOMPARE(first.contains(u"5년간 보존하여야 합니다 (공인중개사법 시행령 제22조)"_s), namesContract);
+    QCOMPARE(first.contains(u"3년간 보존하여야 합니다 (공인중개사법 시행령 제21조)"_s), namesDocument);
+    QVERIFY(b.t.messages.shown.isEmpty());
+    QCOMPARE(stored(), 1);
+
+    if (asks) {
+        // Yes there leads to the usual confirmation, unchanged; No to it still keeps the row.
+        b.t.messages.questions.clear();
+        b.t.messages.answers = {true, false};
+        b.press(button);
+        QCOMPARE(b.t.messages.questions.size(), 2);
+        QCOMPARE(b.t.messages.questions.at(0), first);
+        QVERIFY(isUsual(b.t.messages.questions.at(1)));
+        QVERIFY(b.t.messages.shown.isEmpty());
+        QCOMPARE(stored(), 1);
+    }
+
+    b.t.messages.questions.clear();
+    b.t.messages.answers = asks ? QList<bool>{true, true} : QList<bool>{true};
+    b.press(button);
+    QCOMPARE(b.t.messages.questions.size(), asks ? 2 : 1);
+    QCOMPARE(b.t.messages.lastText(), u"   Delete Ok !!!...      "_s);
+    QCOMPARE(stored(), 0);
+    QCOMPARE(b.model(grid)->rowCount(), 0);
+    // The explanation document stays where it was: no delete reaches T_EXPLAIN.
+    QCOMPARE(b.rows(u"select count(*) from t_explain"_s).value(0).first().toInt(), document == u"-" ? 0 : 1);
+}
+
+void TestBrowser::keepingQuestionNamesBothPeriods()
+{
+    Browser b;
+    QVERIFY(b.contract(7, u"전세"_s, u"2027-05-01"_s, u"2025-05-02"_s, u"2025-5-1"_s));
+    QVERIFY(b.document(7, u"2025-05-02"_s, u"2025-05-03"_s));
+    b.open();
+    b.clickTab(1);
+    b.press(u"b_nt2_Delete"_s);
+    QCOMPARE(b.t.messages.questions.size(), 1);
+    QCOMPARE(b.t.messages.questions.first(),
+             u"   보존기간이 지나지 않은 자료입니다.   \n"
+             "\n   계약서는 5년간 보존하여야 합니다 (공인중개사법 시행령 제22조).   \n"
+             "   계약일자 <2025-05-01> 부터 5년이 지나지 않았습니다.   \n"
+             "\n   중개대상물 확인ㆍ설명서는 3년간 보존하여야 합니다 (공인중개사법 시행령 제21조).   \n"
+             "   이 계약의 확인ㆍ설명서(확인일자 <2025-05-03>)는 3년이 지나지 않았습니다.   \n"
+             "   계약서를 삭제하면 확인ㆍ설명서는 남아 있어도 다시 열거나 출력할 수 없습니다.   \n"
+             "\n   그래도 삭제하시겠습니까? "_s);
+    QCOMPARE(b.rows(u"select count(*) from t_mcontract"_s).value(0).first().toInt(), 1);
 }
 
 void TestBrowser::doubleClickOpensTheRowsScreen()

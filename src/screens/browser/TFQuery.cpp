@@ -9,7 +9,9 @@
 
 #include "core/Clock.h"
 #include "core/Global.h"
+#include "core/RecordRetention.h"
 #include "data/CustomerTable.h"
+#include "data/ExplainTable.h"
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
 #include "data/RightsContractTable.h"
@@ -451,7 +453,8 @@ void TFQuery::b_nt2_DeleteClick()
                        return keyLines(row, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"))
                               + QStringLiteral("\n   계약일자 : <") + row.value(QStringLiteral("M_C49")).toString()
                               + QStringLiteral("> ");
-                   }});
+                   },
+                   [this](const QVariantMap &row) { return contractKeepingQuestion(row); }});
 }
 
 void TFQuery::sBitBtn3Click()
@@ -461,7 +464,33 @@ void TFQuery::sBitBtn3Click()
                        return keyLines(row, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"))
                               + QStringLiteral("\n   상    호 : <") + row.value(QStringLiteral("Y_C1")).toString()
                               + QStringLiteral("> ");
-                   }});
+                   },
+                   [this](const QVariantMap &row) { return rightsKeepingQuestion(row); }});
+}
+
+QString TFQuery::contractKeepingQuestion(const QVariantMap &row) const
+{
+    const QString workNo = row.value(QStringLiteral("M_WKNO")).toString();
+    const QString workDate = row.value(QStringLiteral("M_WKDT")).toString();
+    bool ok = false;
+    const QVariantMap document =
+        ExplainTable::read(QSqlDatabase::database(ctx().connectionName, false), workNo, workDate, &ok);
+    std::optional<QString> confirmed;
+    if (ok && !document.isEmpty())
+        confirmed = document.value(ExplainTable::kDateColumn).toString();
+    RecordRetention::Holding h =
+        RecordRetention::holding(row.value(QStringLiteral("M_C49")).toString(), workDate, confirmed,
+                                 document.value(QStringLiteral("E_WKDT")).toString(), today());
+    h.explainUnread = !ok;
+    return RecordRetention::question(h);
+}
+
+QString TFQuery::rightsKeepingQuestion(const QVariantMap &row) const
+{
+    // A rights transfer has no explanation document: T_EXPLAIN rows belong to T_MCONTRACT keys.
+    return RecordRetention::question(RecordRetention::holding(row.value(QStringLiteral("Y_C40")).toString(),
+                                                              row.value(QStringLiteral("Y_WKDT")).toString(),
+                                                              std::nullopt, QString(), today()));
 }
 
 void TFQuery::deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts)
@@ -476,6 +505,12 @@ void TFQuery::deleteCurrent(Grid &grid, const TableStatements &table, const Dele
     if (row.isEmpty()) {
         ctx().messages.warning(texts.notFound, this);
         return;
+    }
+    // Records still within their legal keeping period go only on a Yes to a question of their own.
+    if (texts.keepingQuestion) {
+        const QString keeping = texts.keepingQuestion(row);
+        if (!keeping.isEmpty() && !ctx().messages.confirm(keeping, this))
+            return;
     }
     const DeleteMessages &m = DeleteMessages::standard();
     if (!ctx().messages.confirm(texts.question(row) + QStringLiteral("\n\n") + m.confirmTail, this))

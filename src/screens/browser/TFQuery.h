@@ -55,6 +55,8 @@ private:
         QString notFound;
         QString numberField, dateField;
         std::function<QString(const QVariantMap &row)> question;
+        // Asked before the question when the row is still to be kept; empty when it is not.
+        std::function<QString(const QVariantMap &row)> keepingQuestion = {};
     };
 
     QWidget *buildCustomersPage();
@@ -66,6 +68,10 @@ private:
     void countInto(QLabel *label, const Grid &grid, const QString &before, const QString &after, bool show = true);
     void showCount(QLabel *label, const QString &text);
     void deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts);
+    // The keeping-period question for a contract of T_MCONTRACT (with its explanation document)
+    // or of T_YCONTRACT (which has none).
+    QString contractKeepingQuestion(const QVariantMap &row) const;
+    QString rightsKeepingQuestion(const QVariantMap &row) const;
     // The grid's list as it stands (its filter or report) out to an Excel workbook.
     void exportGrid(const Grid &grid);
     void SMDBGrid1DblClick();
