@@ -273,6 +273,7 @@ ExplainDocument::ExplainDocument(ScreenContext &ctx, const Description &form, QW
     m_scroll->setObjectName(u"ScrollBox1"_s);
     m_scroll->setWidgetResizable(true);
     buildPaper();
+    connectFigures();
     outer->addWidget(m_scroll, 1);
 
     EnterNavigator::install(this);
@@ -575,6 +576,14 @@ QWidget *ExplainDocument::buildContent(const Row &row, const QString &context, Q
                 h->addWidget(m_note);
                 continue;
             }
+            if (name == u"@priorityBasis") {
+                h->addWidget(priorityBasisField(w));
+                continue;
+            }
+            if (name == u"@officetel") {
+                h->addWidget(officetelFacilitiesBox(w));
+                continue;
+            }
             if (name == u"@coBroker") {
                 m_coBroker = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s, w);
                 m_coBroker->setObjectName(u"sCheckBox1"_s);
@@ -850,11 +859,14 @@ bool ExplainDocument::contractDataRead()
     // 4., 5. Amounts and commission.
     m_amount = contract.value(u"M_C21"_s).toDouble();
     m_rent = contract.value(u"M_C27"_s).toDouble();
-    commissionAmountCalculate(contract);
+    // Older rows hold the date without leading zeros ("2028-4-1").
+    const QDate contractDate = ExplainTable::dateValue(text(u"M_C49"_s)).toDate();
+    if (m_officetelFacilities)
+        m_officetelFacilities->setChecked(!m_form.officetelBox.isEmpty() && isChecked(m_form.officetelBox));
+    commissionAmountCalculate(deal, contractDate);
 
-    // 6. The confirmation date is the contract's date (older rows hold it without leading zeros).
+    // 6. The confirmation date is the contract's date.
     const QString date = text(u"M_C49"_s);
-    const QDate contractDate = ExplainTable::dateValue(date).toDate();
     setText(u"yy"_s, contractDate.isValid() ? contractDate.toString(u"yyyy"_s) : date.mid(0, 4));
     setText(u"mm"_s, contractDate.isValid() ? contractDate.toString(u"MM"_s) : date.mid(5, 2));
     setText(u"dd"_s, contractDate.isValid() ? contractDate.toString(u"dd"_s) : date.mid(8, 2));
@@ -872,16 +884,27 @@ bool ExplainDocument::contractDataRead()
     for (const Item &item : m_form.items)
         if (item.noneAtImport)
             setText(item.number, kNone);
+
+    // 10. A lease's 최우선변제금, by the region and the table of the contract date until the
+    // broker enters the day the senior mortgage was registered.
+    if (!m_form.smallTenantItem.isEmpty() && deal != u"매매") {
+        if (m_priorityBasis)
+            m_priorityBasis->setText(contractDate.toString(u"yyyy-MM-dd"_s));
+        suggestPriority(contractDate);
+    }
     return true;
 }
 
-void ExplainDocument::commissionAmountCalculate(const QVariantMap &contract)
+void ExplainDocument::commissionAmountCalculate(const QString &deal, const QDate &contractDate)
 {
-    const QString deal = dealKind(m_form.kind);
-    // Older rows hold the date without leading zeros ("2028-4-1").
-    const QDate contractDate = ExplainTable::dateValue(contract.value(u"M_C49"_s).toString()).toDate();
     m_commission.taxIncluded = isChecked(u"1305"_s);
-    Commission::calculate(m_commission, deal, m_amount, m_rent, contractDate, m_ctx.clock.today());
+    if (officetelRuleApplies())
+        Commission::calculateOfficetel(m_commission, deal, m_amount, m_rent,
+                                       {textOf(u"105"_s).trimmed().toDouble(),
+                                        m_officetelFacilities && m_officetelFacilities->isChecked()},
+                                       contractDate, m_ctx.clock.today());
+    else
+        Commission::calculate(m_commission, deal, m_amount, m_rent, contractDate, m_ctx.clock.today());
     if (deal == u"매매" || deal == u"전세" || deal == u"월세") {
         const QString base = shownAmount(Commission::storedWon(m_commission.base));
         setText(u"701"_s, base);
@@ -947,6 +970,7 @@ void ExplainDocument::confirmDataRead(const QVariantMap &row, const QMap<QString
 
     if (m_coBroker && row.value(u"E_E1700"_s).toString() == u"Y")
         m_coBroker->setChecked(true);
+    showOfficetelRate();
 }
 
 // ---------------------------------------------------------------------------------------------

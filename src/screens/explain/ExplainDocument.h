@@ -108,9 +108,24 @@ private:
     QByteArray storedVersion() const;
     // Reads the stored document again (after another workstation changed it).
     void reloadStored();
-    void commissionAmountCalculate(const QVariantMap &contract);
+    void commissionAmountCalculate(const QString &deal, const QDate &contractDate);
     void showCommission();
     void showAmounts();
+
+    // ④ 최우선변제금 and the officetel commission (ExplainDocumentFigures.cpp).
+    QWidget *priorityBasisField(QWidget *parent);
+    QWidget *officetelFacilitiesBox(QWidget *parent);
+    void suggestPriority(const QDate &basis);
+    void priorityBasisLeft();
+    // The commission again, after the officetel boxes changed.
+    void officetelChanged();
+    void connectFigures();
+    // The facilities box of a stored document: ticked when its rate is the officetel's.
+    void showOfficetelRate();
+    bool officetelRuleApplies() const;
+    // 매매, 전세 or 월세 as the document shows it.
+    QString shownDeal() const;
+    QDate confirmationDate() const;
 
     void c_1305Click(bool checked);
     void c_1307Exit();
@@ -151,6 +166,9 @@ private:
     QRadioButton *m_printer = nullptr;
     QLineEdit *m_pages = nullptr;
     QLabel *m_note = nullptr; // slbl_SSR
+    QLineEdit *m_priorityBasis = nullptr; // the day the senior mortgage was registered
+    QLabel *m_priorityNote = nullptr;     // which region and table the suggestion used
+    QCheckBox *m_officetelFacilities = nullptr;
     QCheckBox *m_coBroker = nullptr; // sCheckBox1
     QWidget *m_coPanel = nullptr;
     DocumentScrollArea *m_scroll = nullptr;

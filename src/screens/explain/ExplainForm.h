@@ -125,6 +125,11 @@ struct Description
     QString saleBox{};       // ticked when the contract is a sale
     QString leaseBox{};      // ticked for any other transaction
     QList<Coupling> couplings{};
+    // ④ of a lease: the items the 최우선변제금 suggestion fills (소액임차인 범위, 최우선변제금액, 만원).
+    QString smallTenantItem{};
+    QString priorityAmountItem{};
+    // The 주거용 오피스텔 box: while it is ticked the officetel commission rule applies.
+    QString officetelBox{};
 
     const Item *item(const QString &number) const;
     // Numbers of the items placed by the rows, in the order they appear on the screen.
