@@ -84,6 +84,10 @@ struct Closing
     QStringList receipt;    // lines of the receipt text
     Report::Font receiptFont = kSmall;
 };
+// The commission cells and the calculation box (30 mm).
+double commission(FormSheet &s, double top, const Closing &c);
+// The receipt text and the date under it.
+double receipt(FormSheet &s, double top, const Closing &c);
 // Heading Ⅲ, the commission, the receipt with the date, the parties and the brokers, spread down
 // to `bottom`.
 double closing(FormSheet &s, double top, double bottom, const Closing &c);
