@@ -48,6 +48,24 @@ void click(ExplainFixture &f, const QString &number)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
+// Types into a field and leaves it with Tab; Korean arrives as key events carrying the text
+// (QTest::keyClicks types Latin-1 only).
+void type(ExplainFixture &f, const QString &number, const QString &text)
+{
+    QWidget *field = f.doc->control(number);
+    QVERIFY2(field, qPrintable(number));
+    ExplainFixture::focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
 } // namespace
 
 void TestExplainEH2024::buildingBoxFromTheContract_data()
@@ -135,11 +153,11 @@ void TestExplainEH2024::leaseChecksTakeInput()
         {u"2112"_s, u"1980-01-01"_s},    {u"2113"_s, u"김소속"_s},
     };
     for (const auto &[number, keys] : typed)
-        f.type(number, keys);
+        type(f, number, keys);
     if (further) {
         click(f, u"2201"_s);
         click(f, u"2204"_s);
-        f.type(u"2205"_s, u"30,000"_s);
+        type(f, u"2205"_s, u"30,000"_s);
     }
     for (const auto &[number, keys] : typed)
         QVERIFY2(f.text(number) == keys, qPrintable(number + u": "_s + f.text(number)));
@@ -166,11 +184,20 @@ void TestExplainEH2024::wordingOfTheDay()
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(33, u"아파트"_s, u"전세"_s, 300000000)));
     openForm(f, 33, residential2024());
+    // The form on the paper; the calculation note beside the commission is the program's own.
+    const QWidget *sheet = f.doc->findChild<QWidget *>(u"DocumentPaper"_s);
+    QVERIFY(sheet);
     QStringList shown;
-    for (const QLabel *l : f.doc->findChildren<QLabel *>())
-        shown << l->text();
-    for (const QAbstractButton *b : f.doc->findChildren<QAbstractButton *>())
+    for (const QLabel *l : sheet->findChildren<QLabel *>())
+        if (l->objectName() != u"slbl_SSR")
+            shown << l->text();
+    for (const QAbstractButton *b : sheet->findChildren<QAbstractButton *>())
         shown << b->text();
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        for (int top = 0, n = 1; top < sheet->height(); top += 1200, ++n)
+            const_cast<QWidget *>(sheet)
+                ->grab(QRect(0, top, sheet->width(), 1200))
+                .save(QString::fromLocal8Bit(keep) + u"explain-eh-2024-screen-%1.png"_s.arg(n));
     const QString all = shown.join(u'\n');
     for (const QString &word : {u"개업공인중개사 기본 확인사항"_s, u"Ⅲ. 중개보수 등에 관한 사항"_s, u"주거용 오피스텔"_s,
                                 u"④임대차"_s, u"최우선변제금"_s, u"⑭현장안내"_s, u"생년월일"_s, u"소속공인중개사"_s})

@@ -25,7 +25,7 @@ struct Additions
 double evidence2024(FormSheet &s, double y)
 {
     const double lines = 16.5;
-    const double memo = 10;
+    const double memo = 14;
     s.caption(0, y, C1, lines + memo, u"확인ㆍ설명\n자료"_s, kCaption);
     s.caption(C1, y, V - C1, lines, u"확인ㆍ설명\n근거자료 등"_s, kCaption);
     s.frame(V, y, W - V, lines);
@@ -68,7 +68,7 @@ double notes2024(FormSheet &s, double top)
 // ① with the seismic rows between the structure and the violation.
 double object2024(FormSheet &s, double y)
 {
-    const double r = 6.75;
+    const double r = 7.5;
     const double block = C1 + 12;
     const double cap = 68.8;
     const double inner = 120;
@@ -118,17 +118,17 @@ double object2024(FormSheet &s, double y)
 
 double rights2024(FormSheet &s, double y, const Additions &more)
 {
-    y = buildingRights(s, y, 30);
+    const double height = 40;
+    const double h = 8;
+    y = buildingRights(s, y, height, more.trustAndJointSecurity ? height + h : 0);
     if (!more.trustAndJointSecurity)
         return y;
-    // The further rows of ②, under the register's entries.
-    const double h = 7;
+    // The further row of ②, under the register's entries.
     const double half = (W - V) / 2;
-    s.caption(0, y, C1, h, u"②권리관계"_s, kSmall);
     s.caption(C1, y, V - C1, h, u"신탁등기 여부"_s, kCaption);
     choices(s, V, y, half - 30, h, u"[  ] 있음   [  ] 없음"_s, q({2201, 2202}));
     s.caption(V + half - 30, y, 30, h, u"공동담보 여부"_s, kCaption);
-    choices(s, V + 2 * half - 60, y, W - (V + 2 * half - 60), h, u"[  ] 있음   [  ] 없음"_s, q({2203, 2204}));
+    choices(s, V + half, y, W - V - half, h, u"[  ] 있음   [  ] 없음"_s, q({2203, 2204}));
     return y + h;
 }
 
@@ -136,7 +136,7 @@ double rights2024(FormSheet &s, double y, const Additions &more)
 // and the notes.
 double lease(FormSheet &s, double y)
 {
-    const double r = 7;
+    const double r = 8;
     const double split = 138;
     const double group = C1 + 13;
     const double top = y;
@@ -153,18 +153,22 @@ double lease(FormSheet &s, double y)
             q({2027, 2028, 2029}));
     y += r;
     s.caption(C1, y, V - C1, r, u"최우선변제금"_s, kCaption);
-    choices(s, V, y, W - V, r, u"소액임차인범위 :§                만원 이하     최우선변제금액 :§                만원 이하"_s,
-            q({2031, 2032}));
+    const double middle = (V + W) / 2;
+    choices(s, V, y, middle - V, r, u"소액임차인범위 :§          만원 이하"_s, q({2031}));
+    choices(s, middle, y, W - middle, r, u"최우선변제금액 :§          만원 이하"_s, q({2032}));
     y += r;
     s.caption(C1, y, group - C1, 3 * r, u"민간임대\n등록여부"_s, kSmall);
     s.caption(group, y, V - group, 2 * r, u"등록"_s, kCaption);
-    s.frame(V, y, W - V, 2 * r);
-    s.blanks(V + 1.2, y, W - V - 2.4, r,
-             u"[  ] 장기일반민간임대주택  [  ] 공공지원민간임대주택  [  ] 그 밖의 유형(§                   )"_s,
-             q({2041, 2042, 2043, 2044}), kCaption, W);
-    s.blanks(V + 1.2, y + r, W - V - 2.4, r,
-             u"[  ] 임대보증금 보증 설명    임대의무기간 :§                 임대개시일 :§                 "_s,
-             q({2045, 2046, 2047}), kCaption, W);
+    choices(s, V, y, W - V, r,
+            u"[  ] 장기일반민간임대주택  [  ] 공공지원민간임대주택  [  ] 그 밖의 유형(§                   )"_s,
+            q({2041, 2042, 2043, 2044}));
+    const double period = V + 45;
+    const double start = 146;
+    choices(s, V, y + r, period - V, r, u"[  ] 임대보증금 보증 설명"_s, q({2045}));
+    s.caption(period, y + r, 22, r, u"임대의무기간"_s, kSmall);
+    cell(s, period + 22, y + r, start - period - 22, r, u"q_2046"_s);
+    s.caption(start, y + r, 19, r, u"임대개시일"_s, kSmall);
+    cell(s, start + 19, y + r, W - start - 19, r, u"q_2047"_s);
     s.caption(group, y + 2 * r, V - group, r, u"미등록"_s, kCaption);
     choices(s, V, y + 2 * r, W - V, r, u"[  ]"_s, q({2048}));
     y += 3 * r;
@@ -178,10 +182,11 @@ double lease(FormSheet &s, double y)
     s.frame(C1, y, W - C1, sign);
     s.lines(C1 + 1, y, signers - C1 - 2, sign,
             u"개업공인중개사가 “④ 임대차 확인사항”을\n임대인 및 임차인에게 설명하였음을 확인함"_s, kCaption, kLeft);
-    s.lines(signers, y, W - signers - 1, sign,
-            u"임대인                              (서명 또는 날인)\n임차인                              (서명 또는 날인)\n"
-            u"개업공인중개사                   (서명 또는 날인)\n개업공인중개사                   (서명 또는 날인)"_s,
-            kSmall, kLeft);
+    const QString who[4] = {u"임대인"_s, u"임차인"_s, u"개업공인중개사"_s, u"개업공인중개사"_s};
+    for (int n = 0; n < 4; ++n) {
+        s.text(signers, y + 0.4 + n * (sign - 0.8) / 4, 30, (sign - 0.8) / 4, who[n], kSmall);
+        s.text(W - 31, y + 0.4 + n * (sign - 0.8) / 4, 30, (sign - 0.8) / 4, u"(서명 또는 날인)"_s, kSmall, kRight);
+    }
     y += sign;
 
     const double notes = 19;
@@ -201,7 +206,7 @@ double lease(FormSheet &s, double y)
 // ⑤ without the shops and hospitals of the older form.
 double location2024(FormSheet &s, double y)
 {
-    const double r = 6.5;
+    const double r = 7.5;
     const double sub = 78;
     const double subX = sub - 17;
     s.caption(0, y, C1, 7 * r, u"⑤입지조건"_s, kCaption);
@@ -226,7 +231,7 @@ double location2024(FormSheet &s, double y)
 // ⑥ the guard room and the managing body, then the maintenance fee.
 double management2024(FormSheet &s, double y, const Additions &more)
 {
-    const double r = 7;
+    const double r = 8;
     const double group = C1 + 13;
     const double top = y;
     s.caption(C1, y, V - C1, r, u"경비실"_s, kCaption);
@@ -264,7 +269,7 @@ double management2024(FormSheet &s, double y, const Additions &more)
 // ⑪ with the smoke alarm in place of hydrant and bell, district heating and "확인불가".
 double facilities2024(FormSheet &s, double y)
 {
-    const double r = 6.5;
+    const double r = 7.5;
     const double sub = 49.8;
     const double val = 66;
     const double h = 11 * r;
@@ -312,7 +317,7 @@ double facilities2024(FormSheet &s, double y)
 
 double walls2024(FormSheet &s, double y)
 {
-    const double r = 6.5;
+    const double r = 7.5;
     const double val = 66;
     s.caption(0, y, C1, 4 * r, u"⑫벽면ㆍ바닥면\n및 도배 상태"_s, kCaption);
     cracksAndLeaks(s, y, r);
@@ -326,7 +331,7 @@ double walls2024(FormSheet &s, double y)
 
 double environment(FormSheet &s, double y)
 {
-    const double r = 7;
+    const double r = 7.5;
     const double val = 66;
     s.caption(0, y, C1, 2 * r, u"⑬환경조건"_s, kCaption);
     s.caption(C1, y, val - C1, r, u"일 조 량"_s, kCaption);
@@ -341,7 +346,7 @@ double environment(FormSheet &s, double y)
 
 double guide(FormSheet &s, double y)
 {
-    const double r = 7;
+    const double r = 7.5;
     const double note = 17;
     s.caption(0, y, C1, r + note, u"⑭현장안내"_s, kCaption);
     s.caption(C1, y, V - C1, r, u"현장안내자"_s, kCaption);
@@ -361,7 +366,7 @@ double guide(FormSheet &s, double y)
 // The parties with their birth dates, then the two brokers side by side.
 double signatures(FormSheet &s, double y)
 {
-    const double r = 7;
+    const double r = 10;
     auto party = [&](double at, const QString &caption, int first, int birth) {
         const auto n = [first](int offset) { return u"q_%1"_s.arg(first + offset); };
         s.caption(0, at, C1, 2 * r, caption, kCaption);
@@ -380,7 +385,7 @@ double signatures(FormSheet &s, double y)
     party(y + 2 * r, u"매수인\n(임차인)"_s, 1501, 2112);
     y += 4 * r;
 
-    const double b = 8;
+    const double b = 12;
     const double half = (W - C1) / 2;
     s.caption(0, y, C1, 6 * b, u"개업\n공인중개사"_s, kCaption);
     const QString rows[6] = {u"등 록 번 호"_s,   u"성명(대표자)"_s, u"소속공인중개사"_s,
@@ -446,7 +451,7 @@ Report::Document layout(const Additions &more)
     FormSheet third(doc.addPage());
     pageMark(third, 3);
     y = band(third, 6, 7, u"Ⅱ. 개업공인중개사 세부 확인사항"_s);
-    y = unregisteredRights(third, y, 20, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
+    y = unregisteredRights(third, y, 28, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
     y = facilities2024(third, y);
     y = walls2024(third, y);
     y = environment(third, y);

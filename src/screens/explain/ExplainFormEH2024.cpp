@@ -2,6 +2,8 @@
 
 #include "core/Global.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 // The residential building document on the form of 2024-07-10 (주거용 건축물, [별지 제20호서식]):
@@ -42,6 +44,21 @@ QList<Item> without(QList<Item> items, const QStringList &numbers)
     return items;
 }
 
+// Items this form keeps under its own wording ("기타" is "그 밖의 …" since).
+void recaption(QList<Item> &items)
+{
+    static const QHash<QString, QString> captions{
+        {u"014"_s, u"건축물대장"_s},       {u"018"_s, u"그 밖의 자료"_s},  {u"019"_s, u"그 밖의 근거자료"_s},
+        {u"418"_s, u"그 밖의 주차시설"_s}, {u"419"_s, u"그 밖의 주차시설"_s}, {u"505"_s, u"그 밖의 유형"_s},
+        {u"1008"_s, u"교체 필요"_s},       {u"1011"_s, u"그 밖의 방식"_s},  {u"1012"_s, u"가스 그 밖의 방식"_s},
+        {u"1022"_s, u"수선 필요"_s},       {u"1028"_s, u"그 밖의 종류"_s},  {u"1029"_s, u"연료 그 밖의 종류"_s},
+        {u"1035"_s, u"수선 필요"_s},       {u"1109"_s, u"도배 필요"_s},
+    };
+    for (Item &i : items)
+        if (const auto it = captions.constFind(i.number); it != captions.cend())
+            i.caption = it.value();
+}
+
 // ④ 임대차 확인사항.
 QList<Item> leaseItems()
 {
@@ -64,8 +81,8 @@ QList<Item> leaseItems()
       << extendedRadio(u"2043"_s, u"그 밖의 유형"_s, u"2041"_s)
       << extendedText(u"2044"_s, u"민간임대 그 밖의 유형"_s, 160, 20)
       << extendedCheck(u"2045"_s, u"임대보증금 보증 설명"_s)
-      << extendedText(u"2046"_s, u"임대의무기간"_s, 120, 20)
-      << extendedText(u"2047"_s, u"임대개시일"_s, 120, 20)
+      << extendedText(u"2046"_s, u"임대의무기간"_s, 120, 10)
+      << extendedText(u"2047"_s, u"임대개시일"_s, 120, 10)
       << extendedRadio(u"2048"_s, u"미등록"_s, u"2041"_s);
     i << extendedRadio(u"2051"_s, u"확인(확인서류 첨부)"_s, u"2051"_s)
       << extendedRadio(u"2052"_s, u"미확인"_s, u"2051"_s) << extendedRadio(u"2053"_s, u"해당 없음"_s, u"2051"_s);
@@ -106,15 +123,7 @@ QList<Item> residential2024Items()
     QList<Item> i;
     i << check(u"001"_s, u"단독주택"_s) << check(u"002"_s, u"공동주택"_s) << extendedCheck(u"2001"_s, u"주거용 오피스텔"_s)
       << check(u"003"_s, u"매매ㆍ교환"_s) << check(u"004"_s, u"임대"_s);
-    QList<Item> evidence = evidenceItems({10, 9, 3});
-    for (Item &e : evidence) {
-        if (e.number == u"014")
-            e.caption = u"건축물대장"_s;
-        else if (e.number == u"018")
-            e.caption = u"그 밖의 자료"_s;
-        else if (e.number == u"019")
-            e.caption = u"그 밖의 근거자료"_s;
-    }
+    const QList<Item> evidence = evidenceItems({10, 9, 3});
     i << evidence.mid(0, 7) << extendedCheck(u"2002"_s, u"확정일자 부여현황"_s)
       << extendedCheck(u"2003"_s, u"전입세대확인서"_s) << extendedCheck(u"2004"_s, u"국세납세증명서"_s)
       << extendedCheck(u"2005"_s, u"지방세납세증명서"_s) << evidence.mid(7);
@@ -133,12 +142,7 @@ QList<Item> residential2024Items()
     i << amountItems();
     i << memo(u"901"_s, u"실제권리관계 또는 공시되지 않은 물건의 권리 사항"_s, {}, 400, 64);
     // ⑪ the smoke alarm replaces the hydrant and the alarm bell; heating adds 지역난방 and 확인불가.
-    QList<Item> facilities =
-        without(Building::facilityItems(), {u"1013"_s, u"1014"_s, u"1015"_s, u"1016"_s, u"1017"_s, u"1018"_s});
-    for (Item &f : facilities)
-        if (f.number == u"1022")
-            f.caption = u"수선 필요"_s;
-    i << facilities;
+    i << without(Building::facilityItems(), {u"1013"_s, u"1014"_s, u"1015"_s, u"1016"_s, u"1017"_s, u"1018"_s});
     i << extendedRadio(u"2081"_s, u"없음"_s, u"2081"_s, true) << extendedRadio(u"2082"_s, u"있음"_s, u"2081"_s)
       << extendedText(u"2083"_s, u"단독경보형감지기 수량(개)"_s, 50, 4)
       << extendedRadio(u"2084"_s, u"지역난방"_s, u"1019"_s) << extendedRadio(u"2085"_s, u"확인불가"_s, u"1021"_s);
@@ -160,6 +164,7 @@ QList<Item> residential2024Items()
       << extendedRadio(u"2105"_s, u"예"_s, u"2105"_s) << extendedRadio(u"2106"_s, u"아니오"_s, u"2105"_s);
 
     i << closing2024Items();
+    recaption(i);
     return i;
 }
 
@@ -201,6 +206,8 @@ QList<Section> residential2024Sections()
     QList<Section> evidence = evidenceSections();
     evidence[0].rows[0].content = u"{011}  {012}  {013}  {014}  {015}  {016}\n{017}  {2002}  {2003}\n"
                                   u"{2004}  {2005}  {018} ( {019} )"_s;
+    evidence[2].rows[0].content = u"개업공인중개사는 중개대상물에 관한 권리를 취득하려는 중개의뢰인에게 성실ㆍ정확하게 설명하고, "
+                                  u"토지대장 등본,\n등기사항증명서 등 설명의 근거자료를 제시해야 합니다."_s;
     evidence[2].rows[1] = {{}, u"실제 거래가격\n신고"_s,
                            u"「부동산 거래신고 등에 관한 법률」 제3조 및 같은 법 시행령 별표 1 제1호마목에 따른 실제 거래가격은 "
                            u"매수인이 매수한\n부동산을 양도하는 경우 「소득세법」 제97조제1항 및 제7항과 같은 법 시행령 "
