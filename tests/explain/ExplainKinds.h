@@ -59,6 +59,23 @@ inline void addKindRows()
         QTest::newRow(qPrintable(k.kind)) << k.kind;
 }
 
+// A row name for a form: "EH" for the original form, "EH 2024-07-10" for a later one.
+inline QString formName(const QString &kind, const QDate &version)
+{
+    return version.isValid() ? kind + QLatin1Char(' ') + version.toString(Qt::ISODate) : kind;
+}
+
+// A "kind" and a "version" column with one row per form of every kind, the original form first,
+// for the _data functions.
+inline void addVersionRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QDate>("version");
+    for (const ExplainKind &k : explainKinds())
+        for (const ExplainForm::Description *d : ExplainForm::versionsOf(k.kind))
+            QTest::newRow(qPrintable(formName(k.kind, d->version))) << k.kind << d->version;
+}
+
 // A value for every label of a kind, as a filled screen would give: ticks on the defaults and
 // the title boxes, each field's caption as its text, two lines in each memo.
 inline QMap<QString, QString> sampleValues(const ExplainForm::Description &form)

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "data/ExplainTable.h"
 #include "reports/PageRenderer.h"
+#include "reports/explain/ExplainLayouts.h"
 #include "reports/explain/ExplainReport.h"
 
 #include <QCheckBox>
@@ -33,7 +34,9 @@ private slots:
     void saveAndReopen();
     void printedLabels_data() { addKindRows(); }
     void printedLabels();
-    void fullWidthValuesKeepToTheirCells_data() { addKindRows(); }
+    void formsOfEveryVersion_data() { addVersionRows(); }
+    void formsOfEveryVersion();
+    void fullWidthValuesKeepToTheirCells_data() { addVersionRows(); }
     void fullWidthValuesKeepToTheirCells();
     void memoFontRule_data();
     void memoFontRule();
@@ -430,6 +433,106 @@ void TestExplainKinds::printedLabels()
     QVERIFY(!d.item(u"020"_s)->untrimmed);
 }
 
+// What every form of every kind keeps to: each item placed once and printed once, the original
+// table's columns for the items the original form has, the extension row's numbers for the rest,
+// and a later form's wording on its screen and its paper.
+void TestExplainKinds::formsOfEveryVersion()
+{
+    QFETCH(QString, kind);
+    QFETCH(QDate, version);
+    const QList<const Description *> versions = versionsOf(kind);
+    QVERIFY(!versions.isEmpty());
+    QCOMPARE(versions.first(), explainKind(kind).form);
+    for (qsizetype n = 1; n < versions.size(); ++n)
+        QVERIFY(versions.at(n)->version.isValid()
+                && (!versions.at(n - 1)->version.isValid() || versions.at(n - 1)->version < versions.at(n)->version));
+    const Description *d = ofKind(kind, version);
+    QVERIFY(d);
+    QCOMPARE(d->kind, kind);
+    QCOMPARE(d->version, version);
+    if (version.isValid()) {
+        QCOMPARE(inForceOn(kind, version), d);
+        QCOMPARE(inForceOn(kind, version.addDays(-1)) == d, false);
+    }
+
+    QStringList numbers = numbersOf(*d);
+    QStringList placed = d->placedItems();
+    numbers.sort();
+    placed.sort();
+    QCOMPARE(placed, numbers);
+    QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
+
+    const QStringList columns = ExplainTable::columns();
+    const Description &original = *versions.first();
+    QHash<QString, QString> owner;
+    for (const Item &i : d->items) {
+        if (i.extended) {
+            // Kept in the extension row: a number no column of T_EXPLAIN has.
+            QVERIFY2(i.number.toInt() >= 2001 && i.number.toInt() <= 2999, qPrintable(i.number));
+            QVERIFY2(!columns.contains(i.columnName()), qPrintable(i.number));
+            QVERIFY2(i.kind != Kind::Text || i.maxLength > 0, qPrintable(i.number));
+            QVERIFY2(!original.item(i.number), qPrintable(i.number));
+            continue;
+        }
+        QVERIFY2(columns.contains(i.columnName()), qPrintable(i.number + u' ' + i.columnName()));
+        QCOMPARE(i.maxLength, 0);
+        // A number the original form has keeps the sort of value its column holds.
+        if (const Item *before = original.item(i.number)) {
+            QVERIFY2(before->kind == i.kind, qPrintable(i.number));
+            QVERIFY2(before->amount == i.amount && before->input == i.input, qPrintable(i.number));
+        }
+        if (i.kind == Kind::DatePart)
+            continue;
+        QVERIFY2(!owner.contains(i.columnName()), qPrintable(i.number + u" and "_s + owner.value(i.columnName())));
+        owner.insert(i.columnName(), i.number);
+    }
+
+    QHash<QString, int> defaults;
+    for (const Item &i : d->items)
+        if (i.kind == Kind::Radio && i.isDefault)
+            ++defaults[i.group];
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    QVERIFY(d->item(d->saleBox) && d->item(d->leaseBox));
+    for (const BuildingBox &box : d->buildingBoxes)
+        QVERIFY2(d->item(box.item) && d->item(box.item)->kind == Kind::Check, qPrintable(box.item));
+    for (const Coupling &c : d->couplings)
+        for (const QString &n : QStringList{c.trigger} + c.select + c.clear)
+            QVERIFY2(d->item(n), qPrintable(n));
+    for (const QString &n : range(11, 20) + range(1301, 1308) + QStringList{u"101"_s, u"1401"_s, u"1501"_s})
+        QVERIFY2(d->item(n), qPrintable(n));
+
+    // Every item has its label on the printout, once, and the printout no label of its own.
+    QStringList labels = ExplainReport::labelNames(kind, version);
+    QStringList expected;
+    for (const Item &i : d->items)
+        expected << i.labelName();
+    labels.sort();
+    expected.sort();
+    QCOMPARE(labels, expected);
+
+    // A form since 2014-07-29 says 개업공인중개사 and 중개보수, on the screen and on paper.
+    if (version.isValid() && version >= QDate(2014, 7, 29)) {
+        QStringList texts{d->windowCaption};
+        for (const Item &i : d->items)
+            texts << i.caption;
+        for (const Section &s : d->sections) {
+            texts << s.caption;
+            for (const Row &r : s.rows)
+                texts << r.group << r.caption << r.content;
+        }
+        const Report::Document doc = ExplainReport::layoutOf(kind, version);
+        QVERIFY(doc.pages.size() >= 2);
+        for (const Report::Page &p : doc.pages)
+            for (const Report::Item &i : p.items)
+                texts << i.text;
+        for (const QString &t : texts)
+            QVERIFY2(!t.contains(u"중개업자"_s) && !t.contains(u"중개수수료"_s), qPrintable(t));
+        QVERIFY(texts.join(u'\n').contains(u"개업공인중개사"_s));
+        QVERIFY(texts.join(u'\n').contains(u"중개보수"_s));
+    }
+}
+
 namespace {
 
 // Every item as wide as its column lets it be (memos: many long lines), every box ticked.
@@ -454,8 +557,10 @@ QMap<QString, QString> fullWidthValues(const Description &d)
             v = (LayoutCheck::fullWidthText(120) + u'\n').repeated(8).trimmed();
             break;
         case Kind::Text:
-            // A one-line item over a text blob (the owner of EG) gets an address's length.
-            v = LayoutCheck::fullWidthText(widths.value(i.columnName(), 200));
+            // A one-line item over a text blob (the owner of EG) gets an address's length; an
+            // item of the extension row as many characters as it takes.
+            v = i.extended ? LayoutCheck::fullWidthText(2 * i.maxLength)
+                           : LayoutCheck::fullWidthText(widths.value(i.columnName(), 200));
             break;
         }
         values.insert(i.labelName(), v);
@@ -469,12 +574,16 @@ QMap<QString, QString> fullWidthValues(const Description &d)
 void TestExplainKinds::fullWidthValuesKeepToTheirCells()
 {
     QFETCH(QString, kind);
-    const QMap<QString, QString> values = fullWidthValues(*explainKind(kind).form);
+    QFETCH(QDate, version);
+    const Description *form = ofKind(kind, version);
+    QVERIFY(form);
+    const QMap<QString, QString> values = fullWidthValues(*form);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key())); // each column's width was found
-    const Report::Document doc = ExplainReport::build(kind, QDate(), values);
+    const Report::Document doc = ExplainReport::build(kind, version, values);
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
-        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-full-"_s + kind + u".pdf"_s);
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-full-"_s
+                                  + formName(kind, version).replace(u' ', u'-') + u".pdf"_s);
     for (int n = 0; n < doc.pages.size(); ++n) {
         const QStringList faults = LayoutCheck::faults(doc.pages.at(n), n + 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

@@ -207,8 +207,6 @@ QStringList receiptLines()
             u"위 중개대상물에 관하여 확인ㆍ설명을 듣고, 중개업자가 작성ㆍ교부하는 본 확인ㆍ설명서를 수령합니다."_s};
 }
 
-namespace {
-
 double commission(FormSheet &s, double y, const Closing &c)
 {
     const double r = 7.5;
@@ -254,6 +252,8 @@ double receipt(FormSheet &s, double y, const Closing &c)
             kData, kRight);
     return dateY + 5.5;
 }
+
+namespace {
 
 double parties(FormSheet &s, double top)
 {

@@ -71,7 +71,8 @@ double unregisteredRights(FormSheet &s, double top, double height, const QString
 // of the building (77 mm), and the cracks and leaks rows of the walls (from the "벽   면"
 // caption on; the section caption is the caller's).
 double buildingObject(FormSheet &s, double top);
-double buildingRights(FormSheet &s, double top, double height);
+// `captionHeight`: the section caption reaches over rows a later form adds below.
+double buildingRights(FormSheet &s, double top, double height, double captionHeight = 0);
 double management(FormSheet &s, double top, double height);
 double facilities(FormSheet &s, double top, const QString &caption);
 double cracksAndLeaks(FormSheet &s, double top, double rowHeight);
@@ -84,6 +85,10 @@ struct Closing
     QStringList receipt;    // lines of the receipt text
     Report::Font receiptFont = kSmall;
 };
+// The commission cells and the calculation box (30 mm).
+double commission(FormSheet &s, double top, const Closing &c);
+// The receipt text and the date under it.
+double receipt(FormSheet &s, double top, const Closing &c);
 // Heading Ⅲ, the commission, the receipt with the date, the parties and the brokers, spread down
 // to `bottom`.
 double closing(FormSheet &s, double top, double bottom, const Closing &c);

@@ -56,12 +56,12 @@ double buildingObject(FormSheet &s, double y)
     return y + 8 * r;
 }
 
-double buildingRights(FormSheet &s, double y, double height)
+double buildingRights(FormSheet &s, double y, double height, double captionHeight)
 {
     const double row = (height - 6.6) / 2;
     const double half = (W - V) / 2;
     const double small = half - 44.6;
-    s.caption(0, y, C1, height, u"②권리관계"_s, kCaption);
+    s.caption(0, y, C1, qMax(height, captionHeight), u"②권리관계"_s, kCaption);
     s.caption(C1, y, V - C1, height, u"등기부\n기재사항"_s, kCaption);
     s.caption(V, y, half, 6.6, u"소유권에 관한 사항"_s, kCaption);
     s.caption(V + half, y, half, 6.6, u"소유권 외의 권리사항"_s, kCaption);

@@ -12,6 +12,10 @@ Report::Document layoutOf(const QString &kind, const QDate &version)
     if (kind == u"EH") {
         if (!version.isValid())
             return residentialLayout();
+        if (version == QDate(2024, 7, 10))
+            return residential2024Layout();
+        if (version == QDate(2026, 8, 28))
+            return residential2026Layout();
     }
 
     if (kind == u"EB") {

@@ -24,6 +24,9 @@ Report::Document residentialLayout();
 Report::Document nonResidentialLayout();
 Report::Document landLayout();
 Report::Document timberLayout();
+// The residential form of 2024-07-10 on four pages, and its further version of 2026-08-28.
+Report::Document residential2024Layout();
+Report::Document residential2026Layout();
 
 // Places the statutory form's boxes, captions and blanks on one page, in millimetres from the
 // top-left corner of its band (inside the page margins).

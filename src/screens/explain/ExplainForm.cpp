@@ -351,11 +351,9 @@ QList<Item> closingItems()
     return items;
 }
 
-QList<Section> closingSections(const QString &commissionCaption, const QStringList &noteLines)
+Section commissionSection(const QString &caption, const QStringList &noteLines, int page)
 {
-    QList<Section> s;
-    s.append({u"Ⅲ. 중개수수료 등에 관한 사항"_s, {}, SectionStyle::Heading, 2});
-    Section commission{commissionCaption, {}, SectionStyle::Grid, 2};
+    Section commission{caption, {}, SectionStyle::Grid, page};
     commission.rows = {
         {{}, u"중개수수료 "_s, u"{1301}          {@SSR}"_s},
         {{}, u"V.A.T"_s, u"{1302} {1305}     <산 출 내 역>  중개수수료 :  {1306} X {1307} %"_s},
@@ -363,7 +361,14 @@ QList<Section> closingSections(const QString &commissionCaption, const QStringLi
         {{}, u"합   계"_s, u"{1304}"_s},
         {{}, {}, noteLines.join(u'\n'), RowStyle::Note},
     };
-    s.append(commission);
+    return commission;
+}
+
+QList<Section> closingSections(const QString &commissionCaption, const QStringList &noteLines)
+{
+    QList<Section> s;
+    s.append({u"Ⅲ. 중개수수료 등에 관한 사항"_s, {}, SectionStyle::Heading, 2});
+    s.append(commissionSection(commissionCaption, noteLines));
 
     Section receipt{{}, {}, SectionStyle::Plain, 2};
     receipt.rows = {

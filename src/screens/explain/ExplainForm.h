@@ -170,6 +170,8 @@ Section pageMark(int page);
 
 // The closing block every kind shares: commission, confirmation, parties and brokers.
 QList<Item> closingItems();
+// The commission rows 1301 … 1308 with the calculation note and the kind's note on the rates.
+Section commissionSection(const QString &caption, const QStringList &noteLines, int page = 2);
 // Its sections under the kind's caption of the commission section, with the kind's note on
 // the commission rates.
 QList<Section> closingSections(const QString &commissionCaption, const QStringList &noteLines);
@@ -182,6 +184,10 @@ const Description &residential();
 const Description &nonResidential();
 const Description &land();
 const Description &timberMiningFactory();
+// The residential form of 2024-07-10 (④ 임대차 확인사항, the 관리비 block, ⑭ 현장안내, …) and its
+// further version of 2026-08-28.
+const Description &residential2024();
+const Description &residential2026();
 
 // Every form of a kind ("EH", "EB", "ET", "EG"), oldest first (the original form first);
 // empty for any other kind.

@@ -10,7 +10,7 @@ namespace ExplainForm {
 QList<const Description *> versionsOf(const QString &kind)
 {
     if (kind == u"EH")
-        return {&residential()};
+        return {&residential(), &residential2024(), &residential2026()};
 
     if (kind == u"EB")
         return {&nonResidential()};

@@ -1,0 +1,234 @@
+#include "ExplainFixture.h"
+
+#include "reports/explain/ExplainReport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+using namespace ExplainForm;
+
+// The residential document on the form of 2024-07-10 (and its further version), used as a
+// broker does over a lease: the title boxes from the contract, ④ and the new fields taking what
+// is clicked and typed, and the wording of the day on screen and on paper.
+class TestExplainEH2024 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildingBoxFromTheContract_data();
+    void buildingBoxFromTheContract();
+    void leaseChecksTakeInput_data();
+    void leaseChecksTakeInput();
+    void wordingOfTheDay();
+    void itemsOfTheLeaseFigures();
+};
+
+namespace {
+
+void openForm(ExplainFixture &f, int no, const Description &form)
+{
+    f.doc.reset();
+    f.t.global.gSelWorkNo = QString::number(no);
+    f.t.global.gSelWorkDate = ExplainFixture::kDate;
+    f.doc.reset(new ExplainDocument(f.t.ctx, form, f.owner.get()));
+    f.doc->show();
+    QApplication::setActiveWindow(f.doc.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.doc.get()));
+}
+
+void click(ExplainFixture &f, const QString &number)
+{
+    auto *button = f.c<QAbstractButton>(number);
+    QVERIFY2(button, qPrintable(number));
+    if (auto *scroll = f.doc->findChild<QScrollArea *>())
+        scroll->ensureWidgetVisible(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Types into a field and leaves it with Tab; Korean arrives as key events carrying the text
+// (QTest::keyClicks types Latin-1 only).
+void type(ExplainFixture &f, const QString &number, const QString &text)
+{
+    QWidget *field = f.doc->control(number);
+    QVERIFY2(field, qPrintable(number));
+    ExplainFixture::focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+} // namespace
+
+void TestExplainEH2024::buildingBoxFromTheContract_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("deal");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("dealBox");
+    QTest::newRow("officetel lease") << u"오피스텔"_s << u"월세"_s << u"2001"_s << u"004"_s;
+    QTest::newRow("officetel sale") << u"오피스텔"_s << u"매매"_s << u"2001"_s << u"003"_s;
+    QTest::newRow("apartment lease") << u"아파트"_s << u"전세"_s << u"002"_s << u"004"_s;
+    QTest::newRow("house") << u"다가구주택"_s << u"월세"_s << u"001"_s << u"004"_s;
+}
+
+// One housing type is ticked, the officetel its own box on this form.
+void TestExplainEH2024::buildingBoxFromTheContract()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, deal);
+    QFETCH(QString, ticked);
+    QFETCH(QString, dealBox);
+    for (const Description *form : {&residential2024(), &residential2026()}) {
+        ExplainFixture f;
+        QVERIFY(f.insertContract(ExplainFixture::contract(31, property, deal, 50000000, 600000)));
+        openForm(f, 31, *form);
+        for (const QString &box : {u"001"_s, u"002"_s, u"2001"_s})
+            QVERIFY2(f.checked(box) == (box == ticked), qPrintable(box));
+        QVERIFY(f.checked(dealBox));
+        // The contract's parties and object still come over; the resident number does not.
+        QCOMPARE(f.text(u"101"_s), u"서울특별시 강남구 테헤란로 123"_s);
+        QCOMPARE(f.text(u"1505"_s), u"홍길동"_s);
+        QCOMPARE(f.text(u"2112"_s), QString());
+        QVERIFY(!f.doc->control(u"1503"_s));
+        QCOMPARE(f.doc->printValues().value(u"q_2001"_s), ticked == u"2001" ? u"√"_s : QString());
+    }
+}
+
+void TestExplainEH2024::leaseChecksTakeInput_data()
+{
+    QTest::addColumn<bool>("further");
+    QTest::newRow("2024-07-10") << false;
+    QTest::newRow("2026-08-28") << true;
+}
+
+// ④'s boxes and buttons answer clicks, its figures and the other new fields take typing, and
+// what was entered is what the printout shows.
+void TestExplainEH2024::leaseChecksTakeInput()
+{
+    QFETCH(bool, further);
+    const Description &form = further ? residential2026() : residential2024();
+    ExplainFixture f;
+    QVERIFY(f.insertContract(ExplainFixture::contract(32, u"오피스텔"_s, u"월세"_s, 50000000, 600000)));
+    openForm(f, 32, form);
+
+    for (const QString &n : {u"2021"_s, u"2022"_s, u"2026"_s, u"2045"_s, u"2062"_s, u"2065"_s})
+        click(f, n);
+    for (const QString &n : {u"2021"_s, u"2022"_s, u"2026"_s, u"2045"_s, u"2062"_s, u"2065"_s})
+        QVERIFY2(f.checked(n), qPrintable(n));
+    QVERIFY(!f.checked(u"2024"_s));
+    click(f, u"2022"_s); // a second click takes the tick away
+    QVERIFY(!f.checked(u"2022"_s));
+
+    // One choice per line: 전입세대 확인서, 민간임대 등록여부, 계약갱신 요구권, 현장안내.
+    click(f, u"2027"_s);
+    click(f, u"2029"_s);
+    QVERIFY(f.checked(u"2029"_s) && !f.checked(u"2027"_s));
+    click(f, u"2041"_s);
+    click(f, u"2048"_s);
+    QVERIFY(f.checked(u"2048"_s) && !f.checked(u"2041"_s));
+    click(f, u"2052"_s);
+    click(f, u"2103"_s);
+    click(f, u"2105"_s);
+    QVERIFY(f.checked(u"2052"_s) && f.checked(u"2103"_s) && f.checked(u"2105"_s));
+    // The smoke alarm has "없음" until told otherwise; heating may be district heating.
+    QVERIFY(f.checked(u"2081"_s));
+    click(f, u"2082"_s);
+    click(f, u"2084"_s);
+    QVERIFY(f.checked(u"2082"_s) && !f.checked(u"2081"_s) && f.checked(u"2084"_s) && !f.checked(u"1020"_s));
+
+    const QList<std::pair<QString, QString>> typed{
+        {u"2031"_s, u"16500"_s},        {u"2032"_s, u"5500"_s},       {u"2044"_s, u"단기민간임대"_s},
+        {u"2046"_s, u"10년"_s},          {u"2047"_s, u"2024-01-02"_s}, {u"2061"_s, u"150,000"_s},
+        {u"2069"_s, u"청소비"_s},        {u"2011"_s, u"적용"_s},        {u"2012"_s, u"진도 6.5"_s},
+        {u"2083"_s, u"3"_s},             {u"2094"_s, u"거실 마루"_s},   {u"2111"_s, u"1970-05-01"_s},
+        {u"2112"_s, u"1980-01-01"_s},    {u"2113"_s, u"김소속"_s},
+    };
+    for (const auto &[number, keys] : typed)
+        type(f, number, keys);
+    if (further) {
+        click(f, u"2201"_s);
+        click(f, u"2204"_s);
+        type(f, u"2205"_s, u"30,000"_s);
+    }
+    for (const auto &[number, keys] : typed)
+        QVERIFY2(f.text(number) == keys, qPrintable(number + u": "_s + f.text(number)));
+
+    const QMap<QString, QString> values = f.doc->printValues();
+    const Report::Document doc = ExplainReport::build(u"EH"_s, form.version, values);
+    QVERIFY(doc.pages.size() >= 3);
+    for (const auto &[number, keys] : typed)
+        QCOMPARE(doc.label(u"q_"_s + number), keys);
+    for (const QString &n : {u"2021"_s, u"2026"_s, u"2029"_s, u"2048"_s, u"2052"_s, u"2103"_s, u"2105"_s, u"2001"_s})
+        QVERIFY2(doc.label(u"q_"_s + n) == u"√"_s, qPrintable(n));
+    for (const QString &n : {u"2022"_s, u"2027"_s, u"2041"_s, u"002"_s})
+        QVERIFY2(doc.label(u"q_"_s + n).isEmpty(), qPrintable(n));
+    if (further) {
+        QCOMPARE(doc.label(u"q_2201"_s), u"√"_s);
+        QCOMPARE(doc.label(u"q_2204"_s), u"√"_s);
+        QCOMPARE(doc.label(u"q_2205"_s), u"30,000"_s);
+    }
+}
+
+// The screen and the paper say 개업공인중개사 and 중개보수; the parties give their birth dates.
+void TestExplainEH2024::wordingOfTheDay()
+{
+    ExplainFixture f;
+    QVERIFY(f.insertContract(ExplainFixture::contract(33, u"아파트"_s, u"전세"_s, 300000000)));
+    openForm(f, 33, residential2024());
+    // The form on the paper; the calculation note beside the commission is the program's own.
+    const QWidget *sheet = f.doc->findChild<QWidget *>(u"DocumentPaper"_s);
+    QVERIFY(sheet);
+    QStringList shown;
+    for (const QLabel *l : sheet->findChildren<QLabel *>())
+        if (l->objectName() != u"slbl_SSR")
+            shown << l->text();
+    for (const QAbstractButton *b : sheet->findChildren<QAbstractButton *>())
+        shown << b->text();
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        for (int top = 0, n = 1; top < sheet->height(); top += 1200, ++n)
+            const_cast<QWidget *>(sheet)
+                ->grab(QRect(0, top, sheet->width(), 1200))
+                .save(QString::fromLocal8Bit(keep) + u"explain-eh-2024-screen-%1.png"_s.arg(n));
+    const QString all = shown.join(u'\n');
+    for (const QString &word : {u"개업공인중개사 기본 확인사항"_s, u"Ⅲ. 중개보수 등에 관한 사항"_s, u"주거용 오피스텔"_s,
+                                u"④임대차"_s, u"최우선변제금"_s, u"⑭현장안내"_s, u"생년월일"_s, u"소속공인중개사"_s})
+        QVERIFY2(all.contains(word), qPrintable(word));
+    QVERIFY2(!all.contains(u"중개업자"_s), qPrintable(all));
+    QVERIFY(!all.contains(u"중개수수료"_s));
+
+    QStringList printed;
+    const Report::Document doc = ExplainReport::build(u"EH"_s, residential2024().version, f.doc->printValues());
+    for (const Report::Page &p : doc.pages)
+        for (const Report::Item &i : p.items)
+            printed << i.text;
+    const QString paper = printed.join(u'\n');
+    QVERIFY(paper.contains(u"중개보수"_s) && paper.contains(u"생 년 월 일"_s));
+    QVERIFY(!paper.contains(u"중개업자"_s) && !paper.contains(u"중개수수료"_s) && !paper.contains(u"주민"_s));
+}
+
+// The two 최우선변제금 figures are plain one-line fields of the extension row, which the import
+// fills from the table of the day; the officetel box is a box of that row too.
+void TestExplainEH2024::itemsOfTheLeaseFigures()
+{
+    for (const Description *form : {&residential2024(), &residential2026()}) {
+        for (const QString &n : {u"2031"_s, u"2032"_s}) {
+            const Item *i = form->item(n);
+            QVERIFY(i && i->kind == Kind::Text && i->extended && !i->amount && i->input == Input::Free);
+        }
+        QVERIFY(form->item(u"2001"_s) && form->item(u"2001"_s)->kind == Kind::Check && form->item(u"2001"_s)->extended);
+    }
+    QVERIFY(!residential2024().item(u"2201"_s));
+    QVERIFY(residential2026().item(u"2201"_s) && residential2026().item(u"2205"_s));
+}
+
+QTEST_MAIN(TestExplainEH2024)
+#include "tst_explain_eh2024.moc"
