@@ -295,6 +295,11 @@ ExplainDocument::~ExplainDocument()
         m_ctx.global.*m_form.instance = nullptr;
 }
 
+QString ExplainDocument::noteCaption() const
+{
+    return m_form.version.isValid() ? u"중개보수 계산 내역 :"_s : kNoteCaption;
+}
+
 const Description &ExplainDocument::formFor(ScreenContext &ctx, const QString &kind)
 {
     const Description &original = *ofKind(kind);
@@ -571,7 +576,7 @@ QWidget *ExplainDocument::buildContent(const Row &row, const QString &context, Q
             at = match.capturedEnd();
             const QString name = match.captured(1);
             if (name == u"@SSR") {
-                m_note = new QLabel(kNoteCaption, w);
+                m_note = new QLabel(noteCaption(), w);
                 m_note->setObjectName(u"slbl_SSR"_s);
                 h->addWidget(m_note);
                 continue;
@@ -911,7 +916,7 @@ void ExplainDocument::commissionAmountCalculate(const QString &deal, const QDate
         setText(u"1306"_s, base);
         setText(u"1307"_s, m_commission.rate);
         if (m_note)
-            m_note->setText(m_commission.note.isEmpty() ? kNoteCaption : shownAmount(m_commission.note));
+            m_note->setText(m_commission.note.isEmpty() ? noteCaption() : shownAmount(m_commission.note));
     }
     showCommission();
     setText(u"1308"_s, u"0"_s);

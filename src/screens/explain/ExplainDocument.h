@@ -76,8 +76,9 @@ public:
     // The transaction kind a kind's last import brought in; kept for the whole run.
     static QString dealKind(const QString &kind);
 
-    // Design caption of the calculation note.
+    // Design caption of the calculation note (the original form's wording).
     static const QString kNoteCaption;
+    QString noteCaption() const;
 
 public slots:
     void b_SaveClick();

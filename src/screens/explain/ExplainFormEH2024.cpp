@@ -175,7 +175,7 @@ Section leaseSection()
         {{}, u"확정일자 부여현황\n정보"_s, u"{2021}  {2022}    |    {2023}"_s},
         {{}, u"국세 및 지방세\n체납정보"_s, u"{2024}  {2025}    |    {2026}"_s},
         {{}, u"전입세대 확인서"_s, u"{2027}  {2028}  {2029}"_s},
-        {{}, u"최우선변제금"_s, u"소액임차인범위 : {2031} 만원 이하    최우선변제금액 : {2032} 만원 이하"_s},
+        {{}, u"최우선변제금"_s, u"소액임차인범위 : {2031} 만원 이하    최우선변제금액 : {2032} 만원 이하\n{@priorityBasis}"_s},
         {u"민간임대\n등록여부"_s, u"등  록"_s,
          u"{2041}  {2042}  {2043} ( {2044} )\n{2045}\n임대의무기간 {2046}    임대개시일 {2047}"_s},
         {u"민간임대\n등록여부"_s, u"미등록"_s, u"{2048}"_s},
@@ -278,11 +278,14 @@ QList<Section> residential2024Sections()
 
     s.append(pageMark(4));
     s.append({u"Ⅲ. 중개보수 등에 관한 사항"_s, {}, SectionStyle::Heading, 4});
-    s.append(commissionSection(u"⑮중개보수 및\n실비의 금액과\n산출내역"_s,
-                               {u"※ 중개보수는 시ㆍ도 조례로 정한 요율한도에서 중개의뢰인과 개업공인중개사가 서로 협의하여 "
-                                u"결정하며"_s,
-                                u"부가가치세는 별도로 부과될 수 있습니다."_s},
-                               4));
+    Section commission = commissionSection(u"⑮중개보수 및\n실비의 금액과\n산출내역"_s,
+                                           {u"※ 중개보수는 시ㆍ도 조례로 정한 요율한도에서 중개의뢰인과 개업공인중개사가 "
+                                            u"서로 협의하여 결정하며"_s,
+                                            u"부가가치세는 별도로 부과될 수 있습니다."_s},
+                                           4);
+    // On the screen only: whether an officetel meets the reduced commission rates.
+    commission.rows.insert(commission.rows.size() - 1, Row{{}, u"오피스텔"_s, u"{@officetel}"_s});
+    s.append(commission);
     Section receipt{{}, {}, SectionStyle::Plain, 4};
     receipt.rows = {
         {{}, {},
@@ -346,6 +349,9 @@ const Description &residential2024()
         r.saleBox = u"003"_s;
         r.leaseBox = u"004"_s;
         r.couplings = Building::elevatorCouplings();
+        r.smallTenantItem = u"2031"_s;
+        r.priorityAmountItem = u"2032"_s;
+        r.officetelBox = u"2001"_s;
         return reworded(r, wordingSince2014());
     }();
     return d;
