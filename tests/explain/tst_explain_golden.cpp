@@ -50,20 +50,24 @@ void TestExplainGolden::pageModel_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("filled");
     for (const ExplainKind &k : explainKinds()) {
-        QTest::newRow(qPrintable(k.kind + u" empty"_s)) << k.kind << false;
-        QTest::newRow(qPrintable(k.kind + u" filled"_s)) << k.kind << true;
+        QTest::newRow(qPrintable(k.name + u" empty"_s)) << k.name << false;
+        QTest::newRow(qPrintable(k.name + u" filled"_s)) << k.name << true;
     }
 }
 
+// Each form of each kind: explain-eb-filled for the original form, explain-eb-2021-12-31-filled
+// for the form of that day.
 void TestExplainGolden::pageModel()
 {
     QFETCH(QString, kind);
     QFETCH(bool, filled);
     const ExplainKind &k = explainKind(kind);
     const Report::Document doc =
-        ExplainReport::build(kind, QDate(), filled ? sampleValues(*k.form) : QMap<QString, QString>());
-    QCOMPARE(doc.pages.size(), 2);
-    const QString name = u"explain-%1-%2"_s.arg(kind.toLower(), filled ? u"filled"_s : u"empty"_s);
+        ExplainReport::build(k.kind, k.version, filled ? sampleValues(*k.form) : QMap<QString, QString>());
+    QVERIFY(doc.pages.size() >= 2);
+    const QString version = k.version.isValid() ? k.version.toString(Qt::ISODate) + u'-' : QString();
+    const QString name =
+        u"explain-%1-%2%3"_s.arg(k.kind.toLower(), version, filled ? u"filled"_s : u"empty"_s);
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
         Report::writePdf(doc, QString::fromLocal8Bit(keep) + name + u".pdf"_s);
     const QString diff = GoldenPage::compare(doc, name, u"\\d{4}-\\d{2}-\\d{2}"_s);
