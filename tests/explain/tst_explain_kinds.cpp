@@ -263,17 +263,22 @@ void TestExplainKinds::importFromContract_data()
     auto row = [](const char *tag, const QString &kind, const QString &property, const QString &deal,
                   const QStringList &ticked, const QStringList &unticked) {
         for (const QString &name : explainVersions(kind))
-            QTest::newRow(qPrintable(QString::fromUtf8(tag) + name.mid(2))) << name << property << deal << ticked << unticked;
+            QTest::newRow(qPrintable(QString::fromUtf8(tag) + name.mid(2)))
+                << name << property << deal << ticked << unticked;
     };
-    row("EH apartment sale", u"EH"_s, u"아파트"_s, u"매매"_s, QStringList{u"002"_s, u"003"_s}, QStringList{u"001"_s, u"004"_s});
-    row("EB factory jeonse", u"EB"_s, u"공장"_s, u"전세"_s, QStringList{u"003"_s, u"005"_s}, QStringList{u"001"_s, u"002"_s, u"004"_s, u"006"_s});
-    row("EB house sale", u"EB"_s, u"단독주택"_s, u"매매"_s, QStringList{u"001"_s, u"004"_s}, QStringList{u"002"_s, u"003"_s, u"005"_s, u"006"_s});
-    row("EB warehouse rent", u"EB"_s, u"창고"_s, u"월세"_s, QStringList{u"002"_s, u"005"_s}, QStringList{u"001"_s, u"003"_s, u"004"_s});
-    row("EB apartment ticks no type", u"EB"_s, u"아파트"_s, u"매매"_s, QStringList{u"004"_s}, QStringList{u"001"_s, u"002"_s, u"003"_s, u"005"_s});
-    row("ET sale", u"ET"_s, u"토지"_s, u"매매"_s, QStringList{u"001"_s}, QStringList{u"002"_s});
-    row("ET monthly rent", u"ET"_s, u"토지"_s, u"월세"_s, QStringList{u"002"_s}, QStringList{u"001"_s});
-    row("EG sale", u"EG"_s, u"공장"_s, u"매매"_s, QStringList{u"001"_s}, QStringList{u"002"_s, u"102"_s, u"103"_s, u"104"_s});
-    row("EG jeonse", u"EG"_s, u"공장"_s, u"전세"_s, QStringList{u"002"_s}, QStringList{u"001"_s});
+    using L = QStringList;
+    row("EH apartment sale", u"EH"_s, u"아파트"_s, u"매매"_s, L{u"002"_s, u"003"_s}, L{u"001"_s, u"004"_s});
+    row("EB factory jeonse", u"EB"_s, u"공장"_s, u"전세"_s, L{u"003"_s, u"005"_s},
+        L{u"001"_s, u"002"_s, u"004"_s, u"006"_s});
+    row("EB house sale", u"EB"_s, u"단독주택"_s, u"매매"_s, L{u"001"_s, u"004"_s},
+        L{u"002"_s, u"003"_s, u"005"_s, u"006"_s});
+    row("EB warehouse rent", u"EB"_s, u"창고"_s, u"월세"_s, L{u"002"_s, u"005"_s}, L{u"001"_s, u"003"_s, u"004"_s});
+    row("EB apartment ticks no type", u"EB"_s, u"아파트"_s, u"매매"_s, L{u"004"_s},
+        L{u"001"_s, u"002"_s, u"003"_s, u"005"_s});
+    row("ET sale", u"ET"_s, u"토지"_s, u"매매"_s, L{u"001"_s}, L{u"002"_s});
+    row("ET monthly rent", u"ET"_s, u"토지"_s, u"월세"_s, L{u"002"_s}, L{u"001"_s});
+    row("EG sale", u"EG"_s, u"공장"_s, u"매매"_s, L{u"001"_s}, L{u"002"_s, u"102"_s, u"103"_s, u"104"_s});
+    row("EG jeonse", u"EG"_s, u"공장"_s, u"전세"_s, L{u"002"_s}, L{u"001"_s});
 }
 
 void TestExplainKinds::importFromContract()
@@ -558,7 +563,8 @@ void TestExplainKinds::memoFontRule_data()
     QTest::addColumn<int>("maxLines");
     auto row = [](const char *tag, const QString &kind, const QString &memo, int normal, int small, int maxLines) {
         for (const QString &name : explainVersions(kind))
-            QTest::newRow(qPrintable(QString::fromUtf8(tag) + name.mid(2))) << name << memo << normal << small << maxLines;
+            QTest::newRow(qPrintable(QString::fromUtf8(tag) + name.mid(2)))
+                << name << memo << normal << small << maxLines;
     };
     row("EH rights", u"EH"_s, u"201"_s, 9, 8, 3);
     row("EB rights", u"EB"_s, u"204"_s, 9, 8, 3);

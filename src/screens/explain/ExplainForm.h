@@ -172,14 +172,13 @@ QList<Item> closingItems();
 // the commission rates.
 QList<Section> closingSections(const QString &commissionCaption, const QStringList &noteLines);
 
-// The pieces today's forms share (in force since 2020-10-27 on every kind): the evidence with
-// the notes as they now read, and the closing block that asks the parties' 생년월일 instead of
-// an identity number and names each office's 소속공인중개사. Written in today's wording.
-QList<Section> currentEvidenceSections();
+// The closing block today's forms share: it asks the parties' 생년월일 instead of an identity
+// number and names each office's 소속공인중개사 (3041 … 3044). Written in today's wording.
 QList<Item> currentClosingItems();
 QList<Section> currentClosingSections(const QString &commissionCaption, const QStringList &noteLines);
 // `original` on today's form that took effect on `version`: the 2014 wording, the form reference
-// `formReference`, today's notes and closing block (items printed as typed stay so).
+// `formReference`, the notes as revised on 2020-10-27 and today's closing block (items printed as
+// typed stay so).
 Description currentOf(const Description &original, const QDate &version, const QString &formReference,
                       const QString &commissionCaption, const QStringList &noteLines);
 

@@ -48,15 +48,6 @@ Item extendedItem(Item item, int maxLength)
     return item;
 }
 
-QList<Section> currentEvidenceSections()
-{
-    QList<Section> s = evidenceSections();
-    // The evidence grid, the notes heading, the notes, the heading of section Ⅰ.
-    s[2] = currentNotes();
-    s[3].caption = inTodaysWording(s[3].caption);
-    return s;
-}
-
 QList<Item> currentClosingItems()
 {
     // The identity-number kind and number give way to the date of birth.
