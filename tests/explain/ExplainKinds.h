@@ -10,11 +10,14 @@
 
 #include <functional>
 
-// The four kinds of explanation document, one row each: tests of what all kinds share run over
-// this table.
+// The four kinds of explanation document on every form each has had, one row each: tests of
+// what all kinds share run over this table. Each row opens its own form whatever the contract's
+// date (the kind's own window picks the form by date; tst_explain_versions covers that).
 struct ExplainKind
 {
+    QString name; // the kind ("EB") for its original form, with the day a later form took effect ("EB 2021-12-31")
     QString kind;
+    QDate version; // invalid for the original form
     const ExplainForm::Description *form;
     std::function<ExplainDocument *(ScreenContext &, QWidget *)> create;
     QString saleBox;     // ticked for a sale contract
@@ -23,40 +26,81 @@ struct ExplainKind
 
 inline const QList<ExplainKind> &explainKinds()
 {
-    static const QList<ExplainKind> kinds{
-        {QStringLiteral("EH"), &ExplainForm::residential(),
-         [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new TFConfirmEH(c, p); }, QStringLiteral("003"),
-         {QStringLiteral("020"), QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
-          QStringLiteral("204"), QStringLiteral("901")}},
-        {QStringLiteral("EB"), &ExplainForm::nonResidential(),
-         [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new TFConfirmEB(c, p); }, QStringLiteral("004"),
-         {QStringLiteral("020"), QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
-          QStringLiteral("204"), QStringLiteral("901")}},
-        {QStringLiteral("ET"), &ExplainForm::land(),
-         [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new TFConfirmET(c, p); }, QStringLiteral("001"),
-         {QStringLiteral("020"), QStringLiteral("201"), QStringLiteral("203"), QStringLiteral("901")}},
-        {QStringLiteral("EG"), &ExplainForm::timberMiningFactory(),
-         [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new TFConfirmEG(c, p); }, QStringLiteral("001"),
-         {QStringLiteral("020"), QStringLiteral("203"), QStringLiteral("301"), QStringLiteral("401"),
-          QStringLiteral("901")}},
-    };
+    static const QList<ExplainKind> kinds = [] {
+        const QList<ExplainKind> originals{
+            {QStringLiteral("EH"), QStringLiteral("EH"), {}, &ExplainForm::residential(),
+             [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new ExplainDocument(c, ExplainForm::residential(), p); },
+             QStringLiteral("003"),
+             {QStringLiteral("020"), QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
+              QStringLiteral("204"), QStringLiteral("901")}},
+            {QStringLiteral("EB"), QStringLiteral("EB"), {}, &ExplainForm::nonResidential(),
+             [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new ExplainDocument(c, ExplainForm::nonResidential(), p); },
+             QStringLiteral("004"),
+             {QStringLiteral("020"), QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
+              QStringLiteral("204"), QStringLiteral("901")}},
+            {QStringLiteral("ET"), QStringLiteral("ET"), {}, &ExplainForm::land(),
+             [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new ExplainDocument(c, ExplainForm::land(), p); },
+             QStringLiteral("001"),
+             {QStringLiteral("020"), QStringLiteral("201"), QStringLiteral("203"), QStringLiteral("901")}},
+            {QStringLiteral("EG"), QStringLiteral("EG"), {}, &ExplainForm::timberMiningFactory(),
+             [](ScreenContext &c, QWidget *p) -> ExplainDocument * { return new ExplainDocument(c, ExplainForm::timberMiningFactory(), p); },
+             QStringLiteral("001"),
+             {QStringLiteral("020"), QStringLiteral("203"), QStringLiteral("301"), QStringLiteral("401"),
+              QStringLiteral("901")}},
+        };
+        // Each later form of a kind opens in the generic document, with the original's boxes and memos.
+        QList<ExplainKind> all;
+        for (const ExplainKind &original : originals) {
+            all.append(original);
+            for (const ExplainForm::Description *d : ExplainForm::versionsOf(original.kind)) {
+                if (!d->version.isValid())
+                    continue;
+                ExplainKind later = original;
+                later.name = original.kind + QLatin1Char(' ') + d->version.toString(Qt::ISODate);
+                later.version = d->version;
+                later.form = d;
+                later.create = [d](ScreenContext &c, QWidget *p) { return new ExplainDocument(c, *d, p); };
+                all.append(later);
+            }
+        }
+        return all;
+    }();
     return kinds;
 }
 
-inline const ExplainKind &explainKind(const QString &kind)
+inline const ExplainKind &explainKind(const QString &name)
 {
     for (const ExplainKind &k : explainKinds())
-        if (k.kind == kind)
+        if (k.name == name)
             return k;
     qFatal("unknown explanation kind");
 }
 
-// A "kind" column with one row per kind, for the _data functions.
+// Names of the rows of one kind, its original form first.
+inline QStringList explainVersions(const QString &kind)
+{
+    QStringList names;
+    for (const ExplainKind &k : explainKinds())
+        if (k.kind == kind)
+            names.append(k.name);
+    return names;
+}
+
+// A "kind" column with one row per kind and form, for the _data functions.
 inline void addKindRows()
 {
     QTest::addColumn<QString>("kind");
     for (const ExplainKind &k : explainKinds())
-        QTest::newRow(qPrintable(k.kind)) << k.kind;
+        QTest::newRow(qPrintable(k.name)) << k.name;
+}
+
+// The same for the original forms only.
+inline void addOriginalKindRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const ExplainKind &k : explainKinds())
+        if (!k.version.isValid())
+            QTest::newRow(qPrintable(k.name)) << k.name;
 }
 
 // A row name for a form: "EH" for the original form, "EH 2024-07-10" for a later one.
@@ -72,8 +116,9 @@ inline void addVersionRows()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QDate>("version");
     for (const ExplainKind &k : explainKinds())
-        for (const ExplainForm::Description *d : ExplainForm::versionsOf(k.kind))
-            QTest::newRow(qPrintable(formName(k.kind, d->version))) << k.kind << d->version;
+        if (!k.version.isValid())
+            for (const ExplainForm::Description *d : ExplainForm::versionsOf(k.kind))
+                QTest::newRow(qPrintable(formName(k.kind, d->version))) << k.kind << d->version;
 }
 
 // A value for every label of a kind, as a filled screen would give: ticks on the defaults and
@@ -101,7 +146,7 @@ inline QMap<QString, QString> sampleValues(const ExplainForm::Description &form)
             v = i.caption + QStringLiteral("\n둘째 줄");
             break;
         case Kind::Text:
-            v = i.amount ? QStringLiteral("₩1,234,000") : i.caption.left(12);
+            v = i.amount ? QStringLiteral("₩1,234,000") : i.caption.left(i.maxLength > 0 ? qMin(12, i.maxLength) : 12);
             break;
         }
         values.insert(i.labelName(), v);

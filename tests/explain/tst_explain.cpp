@@ -748,7 +748,8 @@ void TestExplain::openerFromContractScreen()
         }
     });
     TFConfirmEH::open(f.t.ctx, f.owner.get());
-    QCOMPARE(caption, u"  확인설명서 (주거용 건축물)"_s);
+    // A contract of 2026: the form of 2024-07-10.
+    QCOMPARE(caption, u"  확인설명서 (주거용 건축물)   [2024. 7. 10. 시행 서식]"_s);
     QVERIFY(seen.isNull()); // freed when closed
     QCOMPARE(f.t.global.FConfirmEH, nullptr);
     QCOMPARE(f.rowCount(18), 0);

@@ -48,32 +48,30 @@ void TestExplainGolden::frameCounts()
 void TestExplainGolden::pageModel_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QDate>("version");
     QTest::addColumn<bool>("filled");
-    for (const ExplainKind &k : explainKinds())
-        for (const ExplainForm::Description *d : ExplainForm::versionsOf(k.kind)) {
-            const QString form = formName(k.kind, d->version);
-            QTest::newRow(qPrintable(form + u" empty"_s)) << k.kind << d->version << false;
-            QTest::newRow(qPrintable(form + u" filled"_s)) << k.kind << d->version << true;
-        }
+    for (const ExplainKind &k : explainKinds()) {
+        QTest::newRow(qPrintable(k.name + u" empty"_s)) << k.name << false;
+        QTest::newRow(qPrintable(k.name + u" filled"_s)) << k.name << true;
+    }
 }
 
+// Each form of each kind: explain-eb-filled for the original form, explain-eb-2021-12-31-filled
+// for the form of that day.
 void TestExplainGolden::pageModel()
 {
     QFETCH(QString, kind);
-    QFETCH(QDate, version);
     QFETCH(bool, filled);
-    const ExplainForm::Description *form = ExplainForm::ofKind(kind, version);
-    QVERIFY(form);
+    const ExplainKind &k = explainKind(kind);
     const Report::Document doc =
-        ExplainReport::build(kind, version, filled ? sampleValues(*form) : QMap<QString, QString>());
+        ExplainReport::build(k.kind, k.version, filled ? sampleValues(*k.form) : QMap<QString, QString>());
     // The original forms have two pages; the later ones as many as their content needs.
-    if (version.isValid())
+    if (k.version.isValid())
         QVERIFY(doc.pages.size() >= 2);
     else
         QCOMPARE(doc.pages.size(), 2);
-    const QString dated = version.isValid() ? u"-"_s + version.toString(Qt::ISODate) : QString();
-    const QString name = u"explain-%1%2-%3"_s.arg(kind.toLower(), dated, filled ? u"filled"_s : u"empty"_s);
+    const QString version = k.version.isValid() ? k.version.toString(Qt::ISODate) + u'-' : QString();
+    const QString name =
+        u"explain-%1-%2%3"_s.arg(k.kind.toLower(), version, filled ? u"filled"_s : u"empty"_s);
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
         Report::writePdf(doc, QString::fromLocal8Bit(keep) + name + u".pdf"_s);
     const QString diff = GoldenPage::compare(doc, name, u"\\d{4}-\\d{2}-\\d{2}"_s);

@@ -36,12 +36,15 @@ private slots:
     void printedLabels();
     void formsOfEveryVersion_data() { addVersionRows(); }
     void formsOfEveryVersion();
-    void fullWidthValuesKeepToTheirCells_data() { addVersionRows(); }
+    void fullWidthValuesKeepToTheirCells_data() { addKindRows(); }
     void fullWidthValuesKeepToTheirCells();
     void memoFontRule_data();
     void memoFontRule();
+    void kindOfObjectIsOneChoice_data();
     void kindOfObjectIsOneChoice();
-    void openers_data() { addKindRows(); }
+    void openers_data() { addOriginalKindRows(); }
+    void laterFormsKeepTheOriginalItems_data();
+    void laterFormsKeepTheOriginalItems();
     void openers();
 };
 
@@ -72,13 +75,35 @@ QStringList closing()
     return n;
 }
 
+// Today's closing block: the date of birth (3041, 3042) for the identity number, each office's
+// 소속공인중개사 (3043, 3044).
+QStringList currentClosing()
+{
+    QStringList n = closing();
+    for (const QString &gone : {u"1402"_s, u"1403"_s, u"1502"_s, u"1503"_s})
+        n.removeAll(gone);
+    return n << range(3041, 3044);
+}
+
+// What both closing blocks have.
+QStringList commonClosing()
+{
+    QStringList n;
+    for (const QString &i : closing())
+        if (currentClosing().contains(i))
+            n << i;
+    return n;
+}
+
 } // namespace
 
 void TestExplainKinds::itemsAndColumns()
 {
     QFETCH(QString, kind);
-    const Description &d = *explainKind(kind).form;
-    QCOMPARE(ofKind(kind), &d);
+    const ExplainKind &k = explainKind(kind);
+    const Description &d = *k.form;
+    QCOMPARE(ofKind(k.kind, k.version), &d);
+    QCOMPARE(d.kind, k.kind);
 
     // Every item is placed on the screen once.
     QStringList numbers = numbersOf(d);
@@ -87,10 +112,19 @@ void TestExplainKinds::itemsAndColumns()
     placed.sort();
     QCOMPARE(placed, numbers);
 
-    // Every item feeds a column of the table, no two the same one (the date parts share theirs).
+    // Every item feeds a column of the table, no two the same one (the date parts share theirs);
+    // the items later forms added are kept beside the table, under numbers no column has, and a
+    // text of theirs has its own length limit.
     const QStringList columns = ExplainTable::columns();
     QHash<QString, QString> owner;
     for (const Item &i : d.items) {
+        if (i.extended) {
+            QVERIFY2(k.version.isValid(), qPrintable(i.number));
+            QVERIFY2(i.number.toInt() >= 2001 && i.number.toInt() <= 3999, qPrintable(i.number));
+            QVERIFY2(!columns.contains(i.columnName()), qPrintable(i.number));
+            QVERIFY2(i.kind != Kind::Text || i.maxLength > 0, qPrintable(i.number));
+            continue;
+        }
         QVERIFY2(columns.contains(i.columnName()), qPrintable(i.number + u' ' + i.columnName()));
         if (i.kind == Kind::DatePart)
             continue;
@@ -99,7 +133,7 @@ void TestExplainKinds::itemsAndColumns()
     }
 
     // Every item has its label on the printout, once, and the printout no label of its own.
-    QStringList labels = ExplainReport::labelNames(kind);
+    QStringList labels = ExplainReport::labelNames(k.kind, k.version);
     QStringList expected;
     for (const Item &i : d.items)
         expected << i.labelName();
@@ -114,7 +148,7 @@ void TestExplainKinds::itemsAndColumns()
             ++defaults[i.group];
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
         QVERIFY2(it.value() == 1, qPrintable(it.key()));
-    for (const QString &n : range(11, 20) + closing())
+    for (const QString &n : range(11, 20) + commonClosing())
         QVERIFY2(d.item(n), qPrintable(n));
     QVERIFY(d.item(d.saleBox) && d.item(d.leaseBox));
     QCOMPARE(d.item(u"101"_s)->importFrom, u"M_MLOC"_s);
@@ -136,6 +170,20 @@ void TestExplainKinds::itemsOfTheForm_data()
     QTest::newRow("EB") << u"EB"_s << eb;
     QTest::newRow("ET") << u"ET"_s << et;
     QTest::newRow("EG") << u"EG"_s << eg;
+
+    // Today's forms: the closing block of today, and on the building form ① the seismic design
+    // (3001-3003), ② the private rental (3011-3017) and the renewal right (3021-3023), ⑩ the
+    // floor (3031-3034).
+    auto today = [](QStringList n) {
+        for (const QString &c : closing())
+            n.removeAll(c);
+        return n + currentClosing();
+    };
+    QTest::newRow("EB 2021-12-31") << u"EB 2021-12-31"_s
+                                   << today(eb) + range(3001, 3003) + range(3011, 3017) + range(3021, 3023)
+                                          + range(3031, 3034);
+    QTest::newRow("ET 2020-10-27") << u"ET 2020-10-27"_s << today(et);
+    QTest::newRow("EG 2020-10-27") << u"EG 2020-10-27"_s << today(eg);
 }
 
 // The items of each form, none missing and none of another form.
@@ -213,22 +261,26 @@ void TestExplainKinds::importFromContract_data()
     QTest::addColumn<QString>("deal");
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<QStringList>("unticked");
-    QTest::newRow("EH apartment sale") << u"EH"_s << u"아파트"_s << u"매매"_s << QStringList{u"002"_s, u"003"_s}
-                                       << QStringList{u"001"_s, u"004"_s};
-    QTest::newRow("EB factory jeonse") << u"EB"_s << u"공장"_s << u"전세"_s << QStringList{u"003"_s, u"005"_s}
-                                       << QStringList{u"001"_s, u"002"_s, u"004"_s, u"006"_s};
-    QTest::newRow("EB house sale") << u"EB"_s << u"단독주택"_s << u"매매"_s << QStringList{u"001"_s, u"004"_s}
-                                   << QStringList{u"002"_s, u"003"_s, u"005"_s, u"006"_s};
-    QTest::newRow("EB warehouse rent") << u"EB"_s << u"창고"_s << u"월세"_s << QStringList{u"002"_s, u"005"_s}
-                                       << QStringList{u"001"_s, u"003"_s, u"004"_s};
-    QTest::newRow("EB apartment ticks no type") << u"EB"_s << u"아파트"_s << u"매매"_s << QStringList{u"004"_s}
-                                                << QStringList{u"001"_s, u"002"_s, u"003"_s, u"005"_s};
-    QTest::newRow("ET sale") << u"ET"_s << u"토지"_s << u"매매"_s << QStringList{u"001"_s} << QStringList{u"002"_s};
-    QTest::newRow("ET monthly rent") << u"ET"_s << u"토지"_s << u"월세"_s << QStringList{u"002"_s}
-                                     << QStringList{u"001"_s};
-    QTest::newRow("EG sale") << u"EG"_s << u"공장"_s << u"매매"_s << QStringList{u"001"_s}
-                             << QStringList{u"002"_s, u"102"_s, u"103"_s, u"104"_s};
-    QTest::newRow("EG jeonse") << u"EG"_s << u"공장"_s << u"전세"_s << QStringList{u"002"_s} << QStringList{u"001"_s};
+    // Each case on every form of its kind.
+    auto row = [](const char *tag, const QString &kind, const QString &property, const QString &deal,
+                  const QStringList &ticked, const QStringList &unticked) {
+        for (const QString &name : explainVersions(kind))
+            QTest::newRow(qPrintable(QString::fromUtf8(tag) + name.mid(2)))
+                << name << property << deal << ticked << unticked;
+    };
+    using L = QStringList;
+    row("EH apartment sale", u"EH"_s, u"아파트"_s, u"매매"_s, L{u"002"_s, u"003"_s}, L{u"001"_s, u"004"_s});
+    row("EB factory jeonse", u"EB"_s, u"공장"_s, u"전세"_s, L{u"003"_s, u"005"_s},
+        L{u"001"_s, u"002"_s, u"004"_s, u"006"_s});
+    row("EB house sale", u"EB"_s, u"단독주택"_s, u"매매"_s, L{u"001"_s, u"004"_s},
+        L{u"002"_s, u"003"_s, u"005"_s, u"006"_s});
+    row("EB warehouse rent", u"EB"_s, u"창고"_s, u"월세"_s, L{u"002"_s, u"005"_s}, L{u"001"_s, u"003"_s, u"004"_s});
+    row("EB apartment ticks no type", u"EB"_s, u"아파트"_s, u"매매"_s, L{u"004"_s},
+        L{u"001"_s, u"002"_s, u"003"_s, u"005"_s});
+    row("ET sale", u"ET"_s, u"토지"_s, u"매매"_s, L{u"001"_s}, L{u"002"_s});
+    row("ET monthly rent", u"ET"_s, u"토지"_s, u"월세"_s, L{u"002"_s}, L{u"001"_s});
+    row("EG sale", u"EG"_s, u"공장"_s, u"매매"_s, L{u"001"_s}, L{u"002"_s, u"102"_s, u"103"_s, u"104"_s});
+    row("EG jeonse", u"EG"_s, u"공장"_s, u"전세"_s, L{u"002"_s}, L{u"001"_s});
 }
 
 void TestExplainKinds::importFromContract()
@@ -239,12 +291,13 @@ void TestExplainKinds::importFromContract()
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, unticked);
     const ExplainKind &k = explainKind(kind);
+    kind = k.kind;
 
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(7, property, deal, 10000000, deal == u"월세" ? 400000 : 0)));
-    ExplainDocument *doc = f.open(7, kind);
+    ExplainDocument *doc = f.open(7, k.name);
     QVERIFY(doc->wasImported());
-    QCOMPARE(doc->windowTitle(), k.form->windowCaption);
+    QCOMPARE(doc->windowTitle(), ExplainDocument::titleOf(*k.form));
     QCOMPARE(doc->objectName(), u"TFConfirm"_s + kind);
     QCOMPARE(f.t.global.*(k.form->instance), doc);
     QCOMPARE(ExplainDocument::dealKind(kind), deal);
@@ -266,7 +319,10 @@ void TestExplainKinds::importFromContract()
     QCOMPARE(f.text(u"1306"_s), base);
     QVERIFY(!f.text(u"1301"_s).isEmpty());
     QCOMPARE(f.text(u"yy"_s) + f.text(u"mm"_s) + f.text(u"dd"_s), u"20260227"_s);
-    QCOMPARE(f.text(u"1402"_s), u"법인번호"_s);
+    if (k.form->item(u"1402"_s))
+        QCOMPARE(f.text(u"1402"_s), u"법인번호"_s);
+    else
+        QCOMPARE(f.text(u"3041"_s), QString()); // a date of birth is not in the contract
     QCOMPARE(f.text(u"1505"_s), u"홍길동"_s);
     QCOMPARE(f.text(u"1602"_s), u"한빛공인중개사사무소"_s);
     if (kind == u"ET") {
@@ -288,7 +344,7 @@ void TestExplainKinds::importFromContract()
     QCOMPARE(f.rowCount(7), 0);
     // The two pages of the screen as drawn, to look at.
     if (const QByteArray keep = qgetenv("BROKER_KEEP_SCREEN"); !keep.isEmpty())
-        doc->findChild<QWidget *>(u"DocumentPaper"_s)->grab().save(QString::fromLocal8Bit(keep) + kind + u".png"_s);
+        doc->findChild<QWidget *>(u"DocumentPaper"_s)->grab().save(QString::fromLocal8Bit(keep) + k.name + u".png"_s);
 }
 
 void TestExplainKinds::saveAndReopen()
@@ -356,10 +412,11 @@ void TestExplainKinds::saveAndReopen()
     QCOMPARE(f.t.messages.lastText(), u" Data INSERT OK !!!  "_s);
     QVariantMap row = f.row(21);
     QStringList own{u"E_WKNO"_s, u"E_WKDT"_s, u"E_EDATE"_s, u"E_E1311"_s, u"E_E1312"_s, u"E_E1700"_s};
+    // The items of later forms are kept beside T_EXPLAIN and are not looked for in its row.
     for (const Item &i : d.items) {
         own << i.columnName();
         const QString want = expected(i);
-        if (want == u"?")
+        if (want == u"?" || i.extended)
             continue;
         QVERIFY2(row.value(i.columnName()).toString() == want,
                  qPrintable(i.number + u": "_s + row.value(i.columnName()).toString()));
@@ -391,7 +448,7 @@ void TestExplainKinds::saveAndReopen()
     QVERIFY(!f.doc->wasImported());
     for (const Item &i : d.items) {
         const QString want = expected(i);
-        if (want == u"?")
+        if (want == u"?" || i.extended)
             continue;
         if (i.kind == Kind::Check || i.kind == Kind::Radio)
             QVERIFY2(f.checked(i.number) == (want == u"Y"), qPrintable(i.number));
@@ -403,7 +460,8 @@ void TestExplainKinds::saveAndReopen()
 void TestExplainKinds::printedLabels()
 {
     QFETCH(QString, kind);
-    const Description &d = *explainKind(kind).form;
+    const ExplainKind &k = explainKind(kind);
+    const Description &d = *k.form;
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(22, u"사무실"_s, u"매매"_s, 45000000)));
     f.open(22, kind);
@@ -413,7 +471,8 @@ void TestExplainKinds::printedLabels()
     QMetaObject::invokeMethod(f.doc.get(), "b_PrintClick");
     QCOMPARE(f.t.printOutput.jobs.size(), 1);
     const Report::Document doc = f.t.printOutput.jobs.last().doc;
-    QCOMPARE(doc.pages.size(), 2);
+    QCOMPARE(doc.pages.size(), ExplainReport::layoutOf(k.kind, k.version).pages.size());
+    QVERIFY(doc.pages.size() >= 2);
 
     // Every label shows its control's value (the won sign for the stored backslash).
     const QMap<QString, QString> values = f.doc->printValues();
@@ -427,7 +486,7 @@ void TestExplainKinds::printedLabels()
     // The other evidence is printed only while its box is ticked; texts trimmed …
     QCOMPARE(doc.label(u"q_019"_s), QString());
     // … except what the land and the timber forms print as typed.
-    const bool asTyped = kind == u"ET" || kind == u"EG";
+    const bool asTyped = k.kind == u"ET" || k.kind == u"EG";
     QCOMPARE(doc.label(u"q_901"_s), asTyped ? u"  임차인 없음  "_s : u"임차인 없음"_s);
     QCOMPARE(d.item(u"1301"_s)->untrimmed, asTyped);
     QVERIFY(!d.item(u"020"_s)->untrimmed);
@@ -468,7 +527,7 @@ void TestExplainKinds::formsOfEveryVersion()
     for (const Item &i : d->items) {
         if (i.extended) {
             // Kept in the extension row: a number no column of T_EXPLAIN has.
-            QVERIFY2(i.number.toInt() >= 2001 && i.number.toInt() <= 2999, qPrintable(i.number));
+            QVERIFY2(i.number.toInt() >= 2001 && i.number.toInt() <= 3999, qPrintable(i.number));
             QVERIFY2(!columns.contains(i.columnName()), qPrintable(i.number));
             QVERIFY2(i.kind != Kind::Text || i.maxLength > 0, qPrintable(i.number));
             QVERIFY2(!original.item(i.number), qPrintable(i.number));
@@ -558,9 +617,8 @@ QMap<QString, QString> fullWidthValues(const Description &d)
             break;
         case Kind::Text:
             // A one-line item over a text blob (the owner of EG) gets an address's length; an
-            // item of the extension row as many characters as it takes.
-            v = i.extended ? LayoutCheck::fullWidthText(2 * i.maxLength)
-                           : LayoutCheck::fullWidthText(widths.value(i.columnName(), 200));
+            // item of a later form its own limit, in Hangul.
+            v = LayoutCheck::fullWidthText(i.extended ? 2 * i.maxLength : widths.value(i.columnName(), 200));
             break;
         }
         values.insert(i.labelName(), v);
@@ -574,16 +632,14 @@ QMap<QString, QString> fullWidthValues(const Description &d)
 void TestExplainKinds::fullWidthValuesKeepToTheirCells()
 {
     QFETCH(QString, kind);
-    QFETCH(QDate, version);
-    const Description *form = ofKind(kind, version);
-    QVERIFY(form);
-    const QMap<QString, QString> values = fullWidthValues(*form);
+    const ExplainKind &k = explainKind(kind);
+    const QMap<QString, QString> values = fullWidthValues(*k.form);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key())); // each column's width was found
-    const Report::Document doc = ExplainReport::build(kind, version, values);
+    const Report::Document doc = ExplainReport::build(k.kind, k.version, values);
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
         Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-explain-full-"_s
-                                  + formName(kind, version).replace(u' ', u'-') + u".pdf"_s);
+                                  + QString(kind).replace(u' ', u'-') + u".pdf"_s);
     for (int n = 0; n < doc.pages.size(); ++n) {
         const QStringList faults = LayoutCheck::faults(doc.pages.at(n), n + 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -608,17 +664,22 @@ void TestExplainKinds::memoFontRule_data()
     QTest::addColumn<int>("normal"); // 0: the memo keeps its font
     QTest::addColumn<int>("small");
     QTest::addColumn<int>("maxLines");
-    QTest::newRow("EH rights") << u"EH"_s << u"201"_s << 9 << 8 << 3;
-    QTest::newRow("EB rights") << u"EB"_s << u"204"_s << 9 << 8 << 3;
-    QTest::newRow("EB unregistered") << u"EB"_s << u"901"_s << 9 << 8 << 3;
-    QTest::newRow("EB request keeps") << u"EB"_s << u"020"_s << 0 << 0 << 0;
-    QTest::newRow("ET request") << u"ET"_s << u"020"_s << 10 << 9 << 3;
-    QTest::newRow("ET ownership") << u"ET"_s << u"201"_s << 9 << 8 << 5;
-    QTest::newRow("ET other rights") << u"ET"_s << u"203"_s << 9 << 8 << 3;
-    QTest::newRow("ET unregistered keeps") << u"ET"_s << u"901"_s << 0 << 0 << 0;
-    QTest::newRow("EG request") << u"EG"_s << u"020"_s << 10 << 9 << 5;
-    QTest::newRow("EG inventory keeps") << u"EG"_s << u"301"_s << 0 << 0 << 0;
-    QTest::newRow("EG other rights keeps") << u"EG"_s << u"203"_s << 0 << 0 << 0;
+    auto row = [](const char *tag, const QString &kind, const QString &memo, int normal, int small, int maxLines) {
+        for (const QString &name : explainVersions(kind))
+            QTest::newRow(qPrintable(QString::fromUtf8(tag) + name.mid(2)))
+                << name << memo << normal << small << maxLines;
+    };
+    row("EH rights", u"EH"_s, u"201"_s, 9, 8, 3);
+    row("EB rights", u"EB"_s, u"204"_s, 9, 8, 3);
+    row("EB unregistered", u"EB"_s, u"901"_s, 9, 8, 3);
+    row("EB request keeps", u"EB"_s, u"020"_s, 0, 0, 0);
+    row("ET request", u"ET"_s, u"020"_s, 10, 9, 3);
+    row("ET ownership", u"ET"_s, u"201"_s, 9, 8, 5);
+    row("ET other rights", u"ET"_s, u"203"_s, 9, 8, 3);
+    row("ET unregistered keeps", u"ET"_s, u"901"_s, 0, 0, 0);
+    row("EG request", u"EG"_s, u"020"_s, 10, 9, 5);
+    row("EG inventory keeps", u"EG"_s, u"301"_s, 0, 0, 0);
+    row("EG other rights keeps", u"EG"_s, u"203"_s, 0, 0, 0);
 }
 
 // A memo switches to its small size when its text runs past its own number of lines.
@@ -661,11 +722,19 @@ void TestExplainKinds::memoFontRule()
     QCOMPARE(m->font().pointSize(), normal);
 }
 
+void TestExplainKinds::kindOfObjectIsOneChoice_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &name : explainVersions(u"EG"_s))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 void TestExplainKinds::kindOfObjectIsOneChoice()
 {
+    QFETCH(QString, kind);
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(24, u"공장"_s, u"매매"_s, 45000000)));
-    f.open(24, u"EG"_s);
+    f.open(24, kind);
     QTest::mouseClick(f.c<QRadioButton>(u"103"_s), Qt::LeftButton);
     f.c<QPlainTextEdit>(u"301"_s)->setPlainText(u"기계 12대, 크레인 2기"_s);
     f.save();
@@ -675,7 +744,7 @@ void TestExplainKinds::kindOfObjectIsOneChoice()
     QVERIFY(row.value(u"E_E0006"_s).isNull());
     QCOMPARE(row.value(u"E_E0205"_s).toString(), u"기계 12대, 크레인 2기"_s);
     QCOMPARE(row.value(u"E_E0206"_s).toString(), u"해당없음"_s);
-    f.open(24, u"EG"_s);
+    f.open(24, kind);
     QVERIFY(f.checked(u"103"_s));
     QVERIFY(!f.checked(u"102"_s) && !f.checked(u"104"_s));
     QMetaObject::invokeMethod(f.doc.get(), "b_PrintClick");
@@ -685,13 +754,74 @@ void TestExplainKinds::kindOfObjectIsOneChoice()
 
     // Saved without a choice: three empty brackets.
     QVERIFY(f.insertContract(ExplainFixture::contract(25, u"공장"_s, u"매매"_s, 45000000)));
-    f.open(25, u"EG"_s);
+    f.open(25, kind);
     f.save();
     for (const QString &c : {u"E_E0004"_s, u"E_E0005"_s, u"E_E0006"_s})
         QVERIFY(f.row(25).value(c).isNull());
     QMetaObject::invokeMethod(f.doc.get(), "b_PrintClick");
     for (const QString &l : {u"q_102"_s, u"q_103"_s, u"q_104"_s})
         QCOMPARE(f.t.printOutput.jobs.last().doc.label(l), QString());
+}
+
+void TestExplainKinds::laterFormsKeepTheOriginalItems_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const ExplainKind &k : explainKinds())
+        if (k.version.isValid())
+            QTest::newRow(qPrintable(k.name)) << k.name;
+}
+
+// A later form keeps each item of the original it has as it was (column, kind, group, default,
+// import), adds the rest beside the table, and speaks today's words on screen and on paper.
+void TestExplainKinds::laterFormsKeepTheOriginalItems()
+{
+    QFETCH(QString, kind);
+    const ExplainKind &k = explainKind(kind);
+    const Description &original = *ofKind(k.kind);
+    for (const Item &i : k.form->items) {
+        const Item *o = original.item(i.number);
+        if (!o) {
+            QVERIFY2(i.extended, qPrintable(i.number));
+            continue;
+        }
+        QVERIFY2(!i.extended, qPrintable(i.number));
+        QCOMPARE(i.columnName(), o->columnName());
+        QVERIFY2(i.kind == o->kind, qPrintable(i.number));
+        QCOMPARE(i.group, o->group);
+        QCOMPARE(i.isDefault, o->isDefault);
+        QCOMPARE(i.importFrom, o->importFrom);
+        QCOMPARE(i.untrimmed, o->untrimmed);
+        QCOMPARE(i.coBroker, o->coBroker);
+        QVERIFY2(i.input == o->input, qPrintable(i.number));
+    }
+
+    auto older = [](const QString &t) { return t.contains(u"중개업자"_s) || t.contains(u"중개수수료"_s); };
+    const QString revision = u"<개정 %1. %2. %3.>"_s.arg(k.version.year()).arg(k.version.month()).arg(k.version.day());
+    QStringList screen{k.form->windowCaption};
+    for (const Item &i : k.form->items)
+        screen << i.caption;
+    for (const Section &s : k.form->sections) {
+        screen << s.caption;
+        for (const Row &r : s.rows)
+            screen << r.group << r.caption << r.content;
+    }
+    QStringList paper;
+    for (const Report::Page &page : ExplainReport::layoutOf(k.kind, k.version).pages)
+        for (const Report::Item &i : page.items)
+            if (i.kind == Report::ItemKind::Text)
+                paper << i.text;
+    for (const QStringList &texts : {screen, paper}) {
+        for (const QString &t : texts)
+            QVERIFY2(!older(t), qPrintable(t));
+        const QString all = texts.join(u'\n');
+        for (const QString &today : {revision, u"개업공인중개사"_s, u"중개보수"_s, u"소속공인중개사"_s, u"제30조제5항"_s,
+                                     u"별표 1 제1호마목"_s})
+            QVERIFY2(all.contains(today), qPrintable(today));
+    }
+    // The parties give their date of birth, not an identity number.
+    QVERIFY(!k.form->item(u"1403"_s) && !k.form->item(u"1503"_s));
+    QVERIFY(paper.contains(u"생 년 월 일"_s));
+    QVERIFY(!paper.contains(u"주민등록번호"_s));
 }
 
 // Each kind's opener shows its window modally and frees it when it closes.
@@ -716,7 +846,8 @@ void TestExplainKinds::openers()
         {u"EH"_s, &TFConfirmEH::open}, {u"EB"_s, &TFConfirmEB::open}, {u"ET"_s, &TFConfirmET::open},
         {u"EG"_s, &TFConfirmEG::open}};
     openers.value(kind)(f.t.ctx, f.owner.get());
-    QCOMPARE(caption, k.form->windowCaption);
+    // A new document opens on the form in force on its contract's date.
+    QCOMPARE(caption, ExplainDocument::titleOf(*inForceOn(k.kind, QDate(2026, 2, 27))));
     QVERIFY(seen.isNull());
     QCOMPARE(f.t.global.*(k.form->instance), nullptr);
 }

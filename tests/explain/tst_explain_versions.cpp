@@ -14,7 +14,7 @@ class TestExplainVersions : public QObject
     Q_OBJECT
 
 private slots:
-    void storedOriginalDocumentPrintsAsBefore_data() { addKindRows(); }
+    void storedOriginalDocumentPrintsAsBefore_data() { addOriginalKindRows(); }
     void storedOriginalDocumentPrintsAsBefore();
     void unpaddedContractDateIsTheConfirmationDate();
     void extensionIsKeptWithItsDocument();

@@ -80,25 +80,31 @@ double evidence(FormSheet &s, double top, double height)
     return top + height;
 }
 
-double notes(FormSheet &s, double top)
+double notes(FormSheet &s, double top, const Notes &n)
 {
     band(s, top, 7, u"유  의  사  항"_s, kCentre);
     const double duty = top + 7;
-    s.caption(0, duty, C1, 11, u"중개업자의\n확인ㆍ설명 의무"_s, kCaption);
+    s.caption(0, duty, C1, 11, n.dutyCaption, kCaption);
     s.frame(C1, duty, W - C1, 11);
-    s.lines(C1 + 1, duty + 0.5, W - C1 - 2, 10,
-            u"중개업자는 중개대상물에 관한 권리를 취득하려는 중개의뢰인에게 성실ㆍ정확하게 설명하고, 토지대장등본ㆍ\n"
-            u"등기사항증명서 등 설명의 근거자료를 제시하여야 합니다."_s,
-            kSmall, kLeft);
+    s.lines(C1 + 1, duty + 0.5, W - C1 - 2, 10, n.duty, kSmall, kLeft);
     const double price = duty + 11;
-    s.caption(0, price, C1, 15, u"실제거래가격\n신  고"_s, kCaption);
+    s.caption(0, price, C1, 15, n.priceCaption, kCaption);
     s.frame(C1, price, W - C1, 15);
-    s.lines(C1 + 1, price + 0.5, W - C1 - 2, 14,
-            u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」 제27조 및 같은 법 시행령 제23조제1항제5호의 실제거래 가격은 \n"
-            u"매수인이 매수한 부동산을 양도하는 경우 「소득세법」 제97조제1항 및 제7항과 같은 법 시행령  제163조제11항제2호에\n"
-            u"따라 취득당시의 실제거래가액으로 보아 양도차익이 계산될 수 있음을 유의하시기 바랍니다."_s,
-            kSmall, kLeft);
-    return band(s, price + 15, 7, u"I. 중개업자 기본 확인사항"_s);
+    s.lines(C1 + 1, price + 0.5, W - C1 - 2, 14, n.price, kSmall, kLeft);
+    return band(s, price + 15, 7, n.heading);
+}
+
+double notes(FormSheet &s, double top)
+{
+    return notes(s, top,
+                 {u"중개업자의\n확인ㆍ설명 의무"_s,
+                  u"중개업자는 중개대상물에 관한 권리를 취득하려는 중개의뢰인에게 성실ㆍ정확하게 설명하고, 토지대장등본ㆍ\n"
+                  u"등기사항증명서 등 설명의 근거자료를 제시하여야 합니다."_s,
+                  u"실제거래가격\n신  고"_s,
+                  u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」 제27조 및 같은 법 시행령 제23조제1항제5호의 실제거래 가격은 \n"
+                  u"매수인이 매수한 부동산을 양도하는 경우 「소득세법」 제97조제1항 및 제7항과 같은 법 시행령  제163조제11항제2호에\n"
+                  u"따라 취득당시의 실제거래가액으로 보아 양도차익이 계산될 수 있음을 유의하시기 바랍니다."_s,
+                  u"I. 중개업자 기본 확인사항"_s});
 }
 
 double landUse(FormSheet &s, double y)

@@ -53,7 +53,18 @@ double heading(FormSheet &s, double top, double height, const Heading &h);
 // The evidence rows and the requested-documents memo; `height` is at least 21.
 double evidence(FormSheet &s, double top, double height = 21);
 // "유  의  사  항" and its two notes, then the heading of section I.
+struct Notes
+{
+    QString dutyCaption;
+    QString duty; // lines of the note
+    QString priceCaption;
+    QString price;
+    QString heading;
+};
+double notes(FormSheet &s, double top, const Notes &n);
 double notes(FormSheet &s, double top);
+// The same with the notes as revised on 2020-10-27, in today's wording.
+double currentNotes(FormSheet &s, double top);
 
 // ③ of the building and land forms (43 mm).
 double landUse(FormSheet &s, double top);
@@ -70,8 +81,12 @@ double unregisteredRights(FormSheet &s, double top, double height, const QString
 // The building forms: ① the object (54 mm), ② the rights memos, ⑤ management, the facilities
 // of the building (77 mm), and the cracks and leaks rows of the walls (from the "벽   면"
 // caption on; the section caption is the caller's).
-double buildingObject(FormSheet &s, double top);
-// `captionHeight`: the section caption reaches over rows a later form adds below.
+// `seismic`: today's ① with the seismic design row (60.75 mm).
+double buildingObject(FormSheet &s, double top, bool seismic = false);
+// `captionHeight`: the height of the section caption when it reaches over rows a later form adds
+// below (0: the rows' own height); kNoSectionCaption when the caller's ② goes on below the memos
+// and it draws the caption itself.
+inline constexpr double kNoSectionCaption = -1;
 double buildingRights(FormSheet &s, double top, double height, double captionHeight = 0);
 double management(FormSheet &s, double top, double height);
 double facilities(FormSheet &s, double top, const QString &caption);
@@ -94,5 +109,21 @@ double receipt(FormSheet &s, double top, const Closing &c);
 double closing(FormSheet &s, double top, double bottom, const Closing &c);
 // The usual receipt text, in two lines.
 QStringList receiptLines();
+// The commission cell (30 mm) and the receipt with the date, as parts of a closing block.
+double commission(FormSheet &s, double top, const Closing &c);
+double receipt(FormSheet &s, double top, const Closing &c);
+
+// The closing block of today's forms: the parties give their date of birth (q_3041, q_3042) and
+// each office's 소속공인중개사 signs (q_3043, q_3044); in today's wording. Spread to `bottom`.
+double currentClosing(FormSheet &s, double top, double bottom, const Closing &c);
+// Today's receipt text (the damage guarantee papers handed over too), in three lines.
+QStringList currentReceiptLines();
+
+// ① and ② of the land form; ① and ② of the timber form; a section that is one memo.
+double landObject(FormSheet &s, double top, double rowHeight);
+double landRights(FormSheet &s, double top, double height);
+double timberObject(FormSheet &s, double top);
+double timberRights(FormSheet &s, double top);
+double memoSection(FormSheet &s, double top, double height, const QString &caption, const QString &name);
 
 } // namespace ExplainReport::Blocks

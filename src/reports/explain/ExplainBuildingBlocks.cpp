@@ -8,15 +8,16 @@ using namespace Qt::StringLiterals;
 
 namespace ExplainReport::Blocks {
 
-double buildingObject(FormSheet &s, double y)
+double buildingObject(FormSheet &s, double y, bool seismic)
 {
+    const int rows = seismic ? 9 : 8;
     const double r = 6.75;
     const double block = C1 + 12;
     const double cap = 68.8;
     const double inner = 120;
     const double sub = 140;
     const double val2 = 163;
-    s.caption(0, y, C1, 8 * r, u"①대상물건의\n표  시"_s, kCaption);
+    s.caption(0, y, C1, rows * r, u"①대상물건의\n표  시"_s, kCaption);
     s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
     s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
     cell(s, cap, y, W - cap, r, u"q_101"_s);
@@ -28,7 +29,7 @@ double buildingObject(FormSheet &s, double y)
     s.caption(sub, y + 2 * r, val2 - sub, r, u"실제이용 상태"_s, kSmall);
     cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
 
-    s.caption(C1, y + 3 * r, block - C1, 5 * r, u"건축물"_s, kCaption);
+    s.caption(C1, y + 3 * r, block - C1, (rows - 3) * r, u"건축물"_s, kCaption);
     s.caption(block, y + 3 * r, cap - block, r, u"전용면적(㎡)"_s, kCaption);
     cell(s, cap, y + 3 * r, inner - cap, r, u"q_105"_s);
     s.caption(inner, y + 3 * r, val2 - inner, r, u"대지지분(㎡)"_s, kCaption);
@@ -48,12 +49,21 @@ double buildingObject(FormSheet &s, double y)
     s.frame(sub, y + 6 * r, W - sub, r);
     s.value(u"q_111"_s, sub + 1.2, y + 6 * r, 17, r, kData);
     s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, u"기준 (§                  )"_s, {u"q_112"_s}, kCaption);
-    s.caption(block, y + 7 * r, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
-    s.frame(cap, y + 7 * r, inner - cap, r);
-    s.blanks(cap + 2, y + 7 * r, inner - cap - 4, r, u"[  ] 위반  [  ] 적법"_s, {u"q_113"_s, u"q_114"_s}, kCaption);
-    s.caption(inner, y + 7 * r, val2 - inner, r, u"위반내용"_s, kCaption);
-    cell(s, val2, y + 7 * r, W - val2, r, u"q_115"_s);
-    return y + 8 * r;
+    if (seismic) {
+        s.caption(block, y + 7 * r, cap - block, r, u"내진설계\n적용여부"_s, kTight);
+        s.frame(cap, y + 7 * r, inner - cap, r);
+        s.blanks(cap + 2, y + 7 * r, inner - cap - 4, r, u"[  ] 적용  [  ] 미적용"_s, {u"q_3001"_s, u"q_3002"_s},
+                 kCaption);
+        s.caption(inner, y + 7 * r, val2 - inner, r, u"내진능력"_s, kCaption);
+        cell(s, val2, y + 7 * r, W - val2, r, u"q_3003"_s);
+    }
+    const double last = y + (rows - 1) * r;
+    s.caption(block, last, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
+    s.frame(cap, last, inner - cap, r);
+    s.blanks(cap + 2, last, inner - cap - 4, r, u"[  ] 위반  [  ] 적법"_s, {u"q_113"_s, u"q_114"_s}, kCaption);
+    s.caption(inner, last, val2 - inner, r, u"위반내용"_s, kCaption);
+    cell(s, val2, last, W - val2, r, u"q_115"_s);
+    return y + rows * r;
 }
 
 double buildingRights(FormSheet &s, double y, double height, double captionHeight)
@@ -61,7 +71,8 @@ double buildingRights(FormSheet &s, double y, double height, double captionHeigh
     const double row = (height - 6.6) / 2;
     const double half = (W - V) / 2;
     const double small = half - 44.6;
-    s.caption(0, y, C1, qMax(height, captionHeight), u"②권리관계"_s, kCaption);
+    if (captionHeight != kNoSectionCaption)
+        s.caption(0, y, C1, qMax(height, captionHeight), u"②권리관계"_s, kCaption);
     s.caption(C1, y, V - C1, height, u"등기부\n기재사항"_s, kCaption);
     s.caption(V, y, half, 6.6, u"소유권에 관한 사항"_s, kCaption);
     s.caption(V + half, y, half, 6.6, u"소유권 외의 권리사항"_s, kCaption);

@@ -13,15 +13,6 @@ using namespace Blocks;
 constexpr double kBottom = 267; // 15 mm from the sheet's top (page 1) and bottom
 constexpr double kPage2Bottom = 262; // 20 mm from the top on page 2
 
-// A section that is one memo across the row.
-double memoSection(FormSheet &s, double y, double h, const QString &caption, const QString &name)
-{
-    s.caption(0, y, C1, h, caption, kSmall);
-    s.frame(C1, y, W - C1, h);
-    s.memo(name, C1 + 1.2, y + 0.7, W - C1 - 2.4, h - 1.4, kRights);
-    return y + h;
-}
-
 void page1(FormSheet &s)
 {
     double y = heading(s, 0, 23,
@@ -30,39 +21,8 @@ void page1(FormSheet &s)
                         q({1, 2}), 70, 60});
     y = evidence(s, y);
     y = notes(s, y);
-
-    // ① the kind of object and its location
-    {
-        const double r = 8;
-        const double block = C1 + 12;
-        const double cap = 68.8;
-        s.caption(0, y, C1, 2 * r, u"①대상물건의\n표  시"_s, kCaption);
-        s.caption(C1, y, block - C1, 2 * r, u"토  지"_s, kCaption);
-        s.caption(block, y, cap - block, r, u"대상물 종별"_s, kCaption);
-        choices(s, cap, y, W - cap, r, u"［  ］입목    ［  ］광업재단    ［  ］공장재단"_s, q({102, 103, 104}));
-        s.caption(block, y + r, cap - block, r, u"소  재  지"_s, kCaption);
-        cell(s, cap, y + r, W - cap, r, u"q_101"_s);
-        y += 2 * r;
-    }
-
-    // ② the owner and the other rights
-    {
-        const double r = 8;
-        const double other = 24;
-        const double block = C1 + 18;
-        const double cap = block + 18;
-        s.caption(0, y, C1, 2 * r + other, u"②권리관계"_s, kCaption);
-        s.caption(C1, y, block - C1, 2 * r + other, u"등기부\n기재사항"_s, kCaption);
-        s.caption(block, y, cap - block, 2 * r, u"소유권에\n관한 사항"_s, kCaption);
-        s.caption(cap, y, 14, r, u"성 명"_s, kCaption);
-        cell(s, cap + 14, y, W - cap - 14, r, u"q_201"_s);
-        s.caption(cap, y + r, 14, r, u"주 소"_s, kCaption);
-        cell(s, cap + 14, y + r, W - cap - 14, r, u"q_202"_s);
-        s.caption(block, y + 2 * r, cap - block, other, u"소유권 외의\n권리사항"_s, kCaption);
-        s.frame(cap, y + 2 * r, W - cap, other);
-        s.memo(u"q_203"_s, cap + 1.2, y + 2 * r + 0.7, W - cap - 2.4, other - 1.4, kRights);
-        y += 2 * r + other;
-    }
+    y = timberObject(s, y);
+    y = timberRights(s, y);
     y = memoSection(s, y, 55, u"③재단목록 또는\n입목의 생육상태"_s, u"q_301"_s);
     memoSection(s, y, 55, u"④그 밖의\n참고사항"_s, u"q_401"_s);
     paperNote(s, kBottom - 5);

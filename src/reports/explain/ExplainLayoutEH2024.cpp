@@ -491,7 +491,8 @@ Report::Document residential2024Layout()
 
 Report::Document residential2026Layout()
 {
-    return layout({.trustAndJointSecurity = true, .commonFee = true});
+    return reworded(layout({.trustAndJointSecurity = true, .commonFee = true}),
+                    {{u"<개정 2024. 7. 10.>"_s, u"<개정 2026. 8. 28.>"_s}});
 }
 
 } // namespace ExplainReport

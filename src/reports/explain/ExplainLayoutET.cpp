@@ -13,47 +13,6 @@ using namespace Blocks;
 constexpr double kPage1Bottom = 277; // 10 mm from the sheet's top and bottom
 constexpr double kPage2Bottom = 262; // 20 mm from the top, 15 mm from the bottom
 
-// ① the land: location, area, and the category on paper and in use.
-double object(FormSheet &s, double y, double r)
-{
-    const double block = C1 + 12;
-    const double cap = 68.8;
-    const double inner = 120;
-    const double sub = 140;
-    const double val2 = 163;
-    s.caption(0, y, C1, 3 * r, u"①대상물건의\n표  시"_s, kCaption);
-    s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
-    s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
-    cell(s, cap, y, W - cap, r, u"q_101"_s);
-    s.caption(block, y + r, cap - block, 2 * r, u"면  적(㎡)"_s, kCaption);
-    cell(s, cap, y + r, inner - cap, 2 * r, u"q_102"_s);
-    s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
-    s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
-    cell(s, val2, y + r, W - val2, r, u"q_103"_s);
-    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제이용 상태"_s, kSmall);
-    cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
-    return y + 3 * r;
-}
-
-// ② the rights on the land: ownership at the left, other rights at the right.
-double rights(FormSheet &s, double y, double h)
-{
-    const double half = (W - V) / 2;
-    const double small = 14;
-    s.caption(0, y, C1, h, u"②권리관계"_s, kCaption);
-    s.caption(C1, y, V - C1, h, u"등기부\n기재사항"_s, kCaption);
-    s.caption(V, y, half, 6.6, u"소유권에 관한 사항"_s, kCaption);
-    s.caption(V + half, y, half, 6.6, u"소유권 외의 권리사항"_s, kCaption);
-    const QString names[2] = {u"q_201"_s, u"q_203"_s};
-    for (int side = 0; side < 2; ++side) {
-        const double x = V + side * half;
-        s.caption(x, y + 6.6, small, h - 6.6, u"토  지"_s, kCaption);
-        s.frame(x + small, y + 6.6, half - small, h - 6.6);
-        s.memo(names[side], x + small + 0.6, y + 7.2, half - small - 1.2, h - 7.8, kRights);
-    }
-    return y + h;
-}
-
 void page1(FormSheet &s)
 {
     double y = heading(s, 0, 23,
@@ -61,8 +20,8 @@ void page1(FormSheet &s)
                         u"중개대상물 확인ㆍ설명서[ III ] ( 토 지 )"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s, q({1, 2}), 70, 60});
     y = evidence(s, y);
     y = notes(s, y);
-    y = object(s, y, 8);
-    y = rights(s, y, 50);
+    y = landObject(s, y, 8);
+    y = landRights(s, y, 50);
     y = landUse(s, y);
     s.caption(0, y, C1, 25.5, u"④입지조건"_s, kCaption);
     y = roadAndTransport(s, y, 8.5, 61);

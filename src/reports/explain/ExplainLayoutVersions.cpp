@@ -21,16 +21,22 @@ Report::Document layoutOf(const QString &kind, const QDate &version)
     if (kind == u"EB") {
         if (!version.isValid())
             return nonResidentialLayout();
+        if (version == QDate(2021, 12, 31))
+            return nonResidentialCurrentLayout();
     }
 
     if (kind == u"ET") {
         if (!version.isValid())
             return landLayout();
+        if (version == QDate(2020, 10, 27))
+            return landCurrentLayout();
     }
 
     if (kind == u"EG") {
         if (!version.isValid())
             return timberLayout();
+        if (version == QDate(2020, 10, 27))
+            return timberCurrentLayout();
     }
 
     return {};

@@ -25,6 +25,12 @@ Report::Document reworded(Report::Document doc, const Rewording &changes)
     return doc;
 }
 
+const Rewording &wordingSince2014()
+{
+    static const Rewording changes{{u"중개업자"_s, u"개업공인중개사"_s}, {u"중개수수료"_s, u"중개보수"_s}};
+    return changes;
+}
+
 FormSheet::FormSheet(Report::Page &page, double leftMm, double topMm) : m_page(page), m_left(leftMm), m_top(topMm) {}
 
 void FormSheet::frame(double x, double y, double w, double h)

@@ -17,6 +17,8 @@ Report::Document layoutOf(const QString &kind, const QDate &version = {});
 // A later form's text changes applied to every fixed text of `doc`, each pair in turn.
 using Rewording = QList<std::pair<QString, QString>>;
 Report::Document reworded(Report::Document doc, const Rewording &changes);
+// The wording of every form since 2014-07-29 (개업공인중개사, 중개보수).
+const Rewording &wordingSince2014();
 
 // The residential building form, [별지 제20호서식]; the non-residential one, [별지 제20호의2서식];
 // the land, [별지 제20호의3서식]; timber, mining and factory foundations, [별지 제20호의4서식].
@@ -27,6 +29,10 @@ Report::Document timberLayout();
 // The residential form of 2024-07-10 on four pages, and its further version of 2026-08-28.
 Report::Document residential2024Layout();
 Report::Document residential2026Layout();
+// The same forms as in force today: non-residential of 2021-12-31, land and timber of 2020-10-27.
+Report::Document nonResidentialCurrentLayout();
+Report::Document landCurrentLayout();
+Report::Document timberCurrentLayout();
 
 // Places the statutory form's boxes, captions and blanks on one page, in millimetres from the
 // top-left corner of its band (inside the page margins).

@@ -255,7 +255,7 @@ ExplainDocument::ExplainDocument(ScreenContext &ctx, const Description &form, QW
     : QDialog(parent), m_ctx(ctx), m_form(form)
 {
     setObjectName(u"TFConfirm"_s + form.kind);
-    setWindowTitle(form.windowCaption);
+    setWindowTitle(titleOf(form));
     setModal(true);
     resize(1049, 812);
     if (m_form.instance)
@@ -293,6 +293,14 @@ ExplainDocument::~ExplainDocument()
 {
     if (m_form.instance && m_ctx.global.*m_form.instance == this)
         m_ctx.global.*m_form.instance = nullptr;
+}
+
+QString ExplainDocument::titleOf(const Description &form)
+{
+    if (!form.version.isValid())
+        return form.windowCaption;
+    const QDate v = form.version;
+    return form.windowCaption + u"   [%1. %2. %3. 시행 서식]"_s.arg(v.year()).arg(v.month()).arg(v.day());
 }
 
 QString ExplainDocument::noteCaption() const

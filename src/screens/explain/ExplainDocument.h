@@ -76,6 +76,9 @@ public:
     // The transaction kind a kind's last import brought in; kept for the whole run.
     static QString dealKind(const QString &kind);
 
+    // The window's title: a later form names the day it took effect.
+    static QString titleOf(const ExplainForm::Description &form);
+
     // Design caption of the calculation note (the original form's wording).
     static const QString kNoteCaption;
     QString noteCaption() const;

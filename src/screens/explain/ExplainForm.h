@@ -152,6 +152,9 @@ QList<Item> amountItems();
 // `building`: the building forms' captions.
 QList<Item> landUseItems(bool building);
 QList<Item> roadAndTransportItems();
+// `item` as one a later form added: kept in the extension row, a text at most `maxLength`
+// characters long.
+Item extendedItem(Item item, int maxLength = 0);
 // Sets `untrimmed` on the items named.
 void printUntrimmed(QList<Item> &items, const QStringList &numbers);
 
@@ -176,6 +179,16 @@ Section commissionSection(const QString &caption, const QStringList &noteLines, 
 // the commission rates.
 QList<Section> closingSections(const QString &commissionCaption, const QStringList &noteLines);
 
+// The closing block today's forms share: it asks the parties' 생년월일 instead of an identity
+// number and names each office's 소속공인중개사 (3041 … 3044). Written in today's wording.
+QList<Item> currentClosingItems();
+QList<Section> currentClosingSections(const QString &commissionCaption, const QStringList &noteLines);
+// `original` on today's form that took effect on `version`: the 2014 wording, the form reference
+// `formReference`, the notes as revised on 2020-10-27 and today's closing block (items printed as
+// typed stay so).
+Description currentOf(const Description &original, const QDate &version, const QString &formReference,
+                      const QString &commissionCaption, const QStringList &noteLines);
+
 // Identity-number kinds of the parties.
 const QStringList &idKinds();
 
@@ -188,6 +201,10 @@ const Description &timberMiningFactory();
 // further version of 2026-08-28.
 const Description &residential2024();
 const Description &residential2026();
+// The same documents on the forms in force today.
+const Description &nonResidentialCurrent(); // 2021-12-31
+const Description &landCurrent();           // 2020-10-27
+const Description &timberCurrent();         // 2020-10-27
 
 // Every form of a kind ("EH", "EB", "ET", "EG"), oldest first (the original form first);
 // empty for any other kind.

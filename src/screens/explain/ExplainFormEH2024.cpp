@@ -375,7 +375,7 @@ const Description &residential2026()
             else if (s.caption.startsWith(u"⑥"))
                 s.rows << Row{u"관 리 비"_s, u"공동관리비"_s, u"{2205} 원"_s};
         }
-        return r;
+        return reworded(r, {{u"<개정 2024. 7. 10.>"_s, u"<개정 2026. 8. 28.>"_s}});
     }();
     return d;
 }

@@ -13,13 +13,13 @@ QList<const Description *> versionsOf(const QString &kind)
         return {&residential(), &residential2024(), &residential2026()};
 
     if (kind == u"EB")
-        return {&nonResidential()};
+        return {&nonResidential(), &nonResidentialCurrent()};
 
     if (kind == u"ET")
-        return {&land()};
+        return {&land(), &landCurrent()};
 
     if (kind == u"EG")
-        return {&timberMiningFactory()};
+        return {&timberMiningFactory(), &timberCurrent()};
 
     return {};
 }
