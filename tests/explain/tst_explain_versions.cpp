@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 using namespace ExplainForm;
@@ -132,6 +133,11 @@ void TestExplainVersions::leaseOnTodaysFormKeepsItsItems()
     QCOMPARE(f.text(u"2031"_s), u"16,500"_s); // 서울특별시, the table of 2023-02-21
     QCOMPARE(f.text(u"2032"_s), u"5,500"_s);
     QVERIFY(f.doc->findChild<QLabel *>(u"l_PriorityNote"_s)->text().contains(u"서울특별시"_s));
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty()) {
+        // The whole paper, not only the part the window shows.
+        f.doc->findChild<QScrollArea *>()->widget()->grab().save(QString::fromLocal8Bit(keep)
+                                                                  + u"explain-eh-2024-screen.png"_s);
+    }
 
     f.type(u"2061"_s, u"150000"_s);
     f.type(u"2046"_s, u"10년"_s);
