@@ -9,6 +9,7 @@
 
 #include "core/Clock.h"
 #include "core/Global.h"
+#include "data/ContractTable.h"
 #include "data/CustomerTable.h"
 #include "data/RecordStore.h"
 #include "data/ReferenceTables.h"
@@ -115,7 +116,7 @@ TFQuery::TFQuery(ScreenContext &ctx, QWidget *owner)
     m_customers.model->setTextColours(QStringLiteral("C_STAT"), {{ListingStatus::kCompleted, kRed}});
     m_customers.lines = CustomerTable::browseLines();
     m_contracts.model = new LazyQueryModel(BrowserGrids::contracts(), this);
-    m_contracts.model->setTextColours(QStringLiteral("M_GRGB"), dealColours());
+    m_contracts.model->setTextColours(ContractTable::table().transaction, dealColours());
     m_contracts.lines = ContractReports::contractLines();
     m_rights.model = new LazyQueryModel(BrowserGrids::rightsContracts(), this);
     m_rights.lines = RightsContractTable::browseLines();
@@ -447,21 +448,23 @@ void TFQuery::b_nt2_DeleteClick()
     if (m_tabs->currentIndex() != 1)
         return;
     deleteCurrent(m_contracts, contractDelete(),
-                  {kNoContract, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"), [](const QVariantMap &row) {
-                       return keyLines(row, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"))
-                              + QStringLiteral("\n   계약일자 : <") + row.value(QStringLiteral("M_C49")).toString()
-                              + QStringLiteral("> ");
-                   }});
+                  contractDeleteTexts(ContractTable::table(), QStringLiteral("계약일자"), QStringLiteral("signed")));
 }
 
 void TFQuery::sBitBtn3Click()
 {
     deleteCurrent(m_rights, RightsContractTable::deleteStatements(),
-                  {kNoContract, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"), [](const QVariantMap &row) {
-                       return keyLines(row, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"))
-                              + QStringLiteral("\n   상    호 : <") + row.value(QStringLiteral("Y_C1")).toString()
-                              + QStringLiteral("> ");
-                   }});
+                  contractDeleteTexts(RightsContractTable::table(), QStringLiteral("상    호"), QStringLiteral("y_2")));
+}
+
+TFQuery::DeleteTexts TFQuery::contractDeleteTexts(const ContractFields::Table &table, const QString &caption,
+                                                  const QString &field)
+{
+    const QString number = table.number, date = table.date, column = table.columnOf(field);
+    return {kNoContract, number, date, [=](const QVariantMap &row) {
+                return keyLines(row, number, date) + QStringLiteral("\n   ") + caption + QStringLiteral(" : <")
+                       + row.value(column).toString() + QStringLiteral("> ");
+            }};
 }
 
 void TFQuery::deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts)
@@ -520,14 +523,15 @@ void TFQuery::SMDBGrid2DblClick()
     const int row = m_contracts.view->currentRow();
     if (m_tabs->currentIndex() != 1 || !m_contracts.model->isOpen() || row < 0)
         return;
-    const ContractKind kind = ContractKinds::ofTransaction(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
+    const ContractFields::Table &table = ContractTable::table();
+    const ContractKind kind = ContractKinds::ofTransaction(m_contracts.model->value(row, table.transaction).toString());
     // Only the kinds stored in this table open from its list.
     if (kind.selectorIndex == 0 || kind.transaction == RightsContractTable::kTransaction)
         return;
     C_Global &g = ctx().global;
-    g.gSelWorkNo = m_contracts.model->value(row, QStringLiteral("M_WKNO")).toString();
-    g.gSelWorkDate = m_contracts.model->value(row, QStringLiteral("M_WKDT")).toString();
-    g.gPropertyKind = m_contracts.model->value(row, QStringLiteral("M_MMGB")).toString();
+    g.gSelWorkNo = m_contracts.model->value(row, table.number).toString();
+    g.gSelWorkDate = m_contracts.model->value(row, table.date).toString();
+    g.gPropertyKind = m_contracts.model->value(row, table.propertyKind).toString();
     g.gContractKind = kind.code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);

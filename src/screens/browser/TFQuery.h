@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace ContractFields {
+struct Table;
+}
+
 class DataGrid;
 class LazyQueryModel;
 class QCheckBox;
@@ -56,6 +60,10 @@ private:
         QString numberField, dateField;
         std::function<QString(const QVariantMap &row)> question;
     };
+
+    // What deleting a contract of `table` says: its key and the field called `field` under `caption`.
+    static DeleteTexts contractDeleteTexts(const ContractFields::Table &table, const QString &caption,
+                                           const QString &field);
 
     QWidget *buildCustomersPage();
     QWidget *buildContractsPage();

@@ -2,22 +2,20 @@
 
 #include "ContractParts.h"
 #include "ContractPrinting.h"
-#include "DateParts.h"
+#include "DatePartsField.h"
 #include "DatePickerField.h"
 #include "EmbeddedPicker.h"
+#include "FieldBinding.h"
 #include "PrintStrip.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
 #include "core/Hangul.h"
-#include "core/MemoText.h"
 #include "data/ContractTable.h"
 #include "data/FbTransaction.h"
-#include "data/ColumnWidths.h"
 #include "data/RecordStore.h"
 #include "shell/SaveConflictQuestion.h"
-#include "shell/input/InputGuard.h"
 #include "data/ReferenceTables.h"
 #include "reports/PageModel.h"
 #include "reports/contracts/ContractReport.h"
@@ -52,12 +50,6 @@ const QString kRentError = QStringLiteral("  차임 오류입니다 !!!...  ");
 const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류   ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
-
-// The database stores a null text as null; the empty text must be an empty, non-null string.
-QString nonNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 Slot offset(Slot s, int by)
 {
@@ -166,6 +158,7 @@ QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int m
     if (minWidth > 0)
         e->setMinimumWidth(minWidth);
     m_controls.insert(slot, e);
+    m_fields.insert(ContractForm::fieldName(slot), e);
     return e;
 }
 
@@ -176,6 +169,7 @@ AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
     a->setAccessibleName(accessible);
     a->setMinimumWidth(300);
     m_controls.insert(slot, a);
+    m_fields.insert(ContractForm::fieldName(slot), a);
     // The interim payments, the loan and the balance only count when above zero; a rent below
     // 1 is refused with a message and the rent held so far stays.
     const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
@@ -201,6 +195,7 @@ QComboBox *ContractScreen::listField(Slot slot, const QString &accessible, const
         fillCodeCombo(c, QStringLiteral("선택"), ctx().connectionName, codeList, ReferenceTables::kListUnordered);
     }
     m_controls.insert(slot, c);
+    m_fields.insert(ContractForm::fieldName(slot), c);
     return c;
 }
 
@@ -211,6 +206,7 @@ DatePickerField *ContractScreen::dateField(Slot slot, const QString &accessible)
     d->setAccessibleName(accessible);
     d->setMinimumWidth(120);
     m_controls.insert(slot, d);
+    m_fields.insert(ContractForm::fieldName(slot), d);
     return d;
 }
 
@@ -223,18 +219,12 @@ QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, cons
     auto *caption = new QLabel(accessible);
     caption->setMinimumWidth(110);
     h->addWidget(caption);
-    const QString units[] = {QStringLiteral("년"), QStringLiteral("월"), QStringLiteral("일") + tail};
-    const int widths[] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i) {
-        const Slot s = offset(year, i);
-        auto *e = textField(s, accessible + QLatin1Char(' ') + units[i].left(1));
-        e->setMaxLength(widths[i]);
-        e->setFixedWidth(widths[i] == 4 ? 52 : 32);
-        e->setAlignment(Qt::AlignCenter);
-        DigitsOnlyFilter::install(e);
-        h->addWidget(e);
-        h->addWidget(new QLabel(units[i]));
-    }
+    auto *date = new DatePartsField({m_form.name(year), m_form.name(offset(year, 1)), m_form.name(offset(year, 2))},
+                                    accessible, w, tail);
+    for (int i = 0; i < 3; ++i)
+        m_controls.insert(offset(year, i), date->box(i));
+    m_fields.insert(ContractForm::fieldName(year), date);
+    h->addWidget(date);
     h->addStretch(1);
     return w;
 }
@@ -377,6 +367,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     memo->setAccessibleName(QStringLiteral("특약사항"));
     memo->setMinimumHeight(150);
     m_controls.insert(Slot::Terms, memo);
+    m_fields.insert(ContractForm::fieldName(Slot::Terms), memo);
     if (m_form.memoShrinksAt8Lines)
         connect(memo, &QPlainTextEdit::textChanged, this, &ContractScreen::updateMemoFont);
     doc->addWidget(memo);
@@ -452,6 +443,7 @@ void ContractScreen::addBrokerBlock(QVBoxLayout *doc)
     m_joint = new QCheckBox(QStringLiteral("  공동중개이면 이 항목을 체크 하시오."));
     m_joint->setObjectName(QStringLiteral("sCheckBox1"));
     m_joint->setAccessibleName(QStringLiteral("공동중개"));
+    m_fields.insert(QStringLiteral("joint"), m_joint);
     v->addWidget(m_joint);
     m_secondBroker = brokerRows({Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo,
                                  Slot::Broker2Phone},
@@ -494,12 +486,8 @@ void ContractScreen::formCreate()
         static_cast<QLineEdit *>(control(slot))->setText(g.*value);
 
     updatePriceFigure();
-    // Every text box takes no more than its column holds.
-    const QHash<QString, int> widths =
-        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), QStringLiteral("T_MCONTRACT"));
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
-        if (auto *edit = qobject_cast<QLineEdit *>(it.value()); edit && !qobject_cast<AmountField *>(edit))
-            InputGuard::limit(edit, widths.value(ContractForm::columnOf(it.key())));
+    FieldBinding::limitToColumns(ContractTable::table(), ctx().connectionName,
+                                 fields());
     if (g.gContractKind == contractTypeInfo(m_form.type).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
@@ -566,35 +554,25 @@ void ContractScreen::focusLater(QWidget *w)
     ContractParts::focusLater(this, w, &m_redirecting);
 }
 
+QWidget *ContractScreen::fieldWidget(const QString &name) const
+{
+    return m_fields.value(name);
+}
+
+FieldBinding::WidgetOf ContractScreen::fields() const
+{
+    return [this](const QString &name) { return fieldWidget(name); };
+}
+
 QString ContractScreen::datePartsText(Slot year) const
 {
-    return DateParts::join(datePart(year, 0), datePart(year, 1), datePart(year, 2));
-}
-
-QString ContractScreen::datePart(Slot year, int part) const
-{
-    return static_cast<QLineEdit *>(control(offset(year, part)))->text();
-}
-
-QWidget *ContractScreen::invalidDatePart() const
-{
-    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
-        if (!m_form.has(year))
-            continue;
-        const int bad = DateParts::firstInvalid(datePart(year, 0), datePart(year, 1), datePart(year, 2));
-        if (bad >= 0)
-            return control(offset(year, bad));
-    }
-    return nullptr;
+    return static_cast<DatePartsField *>(fieldWidget(ContractForm::fieldName(year)))->text();
 }
 
 void ContractScreen::setDateParts(Slot year, const QDate &date)
 {
-    if (!control(year))
-        return;
-    const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
-    for (int i = 0; i < 3; ++i)
-        static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(text, i));
+    if (auto *field = static_cast<DatePartsField *>(fieldWidget(ContractForm::fieldName(year))))
+        field->setDate(date);
 }
 
 void ContractScreen::rentRefused()
@@ -696,120 +674,45 @@ bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 
 QVariantMap ContractScreen::DataMove_ProcessRTN() const
 {
-    using namespace ContractForm;
     const C_Global &g = ctx().global;
-    QVariantMap row;
-    row.insert(QStringLiteral("M_MMGB"), g.gPropertyKind);
-    row.insert(QStringLiteral("M_GRGB"), contractTypeInfo(m_form.type).transaction);
-
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
-        const Slot slot = it.key();
-        const QString column = columnOf(slot);
-        if (column.isEmpty())
-            continue;
-        QWidget *w = it.value();
-        if (auto *amountBox = qobject_cast<AmountField *>(w)) {
-            row.insert(column, amountBox->value());
-        } else if (auto *date = qobject_cast<DatePickerField *>(w)) {
-            row.insert(column, date->dateText());
-        } else if (auto *list = qobject_cast<QComboBox *>(w)) {
-            if (slot == Slot::LoanMode && amount(Slot::Loan) <= 0)
-                continue; // the loan's fate is recorded only when there is a loan
-            if (slot == Slot::LandCategory || slot == Slot::Structure)
-                row.insert(column, nonNull(codeText(list))); // the placeholder is no land category or structure
-            else
-                row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
-        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            row.insert(column, MemoText::forStorage(memo->toPlainText().trimmed()));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            row.insert(column, slot == Slot::RentDay ? edit->text() : edit->text().trimmed());
-        }
-    }
-    // Amounts this kind does not have are written as 0.
-    for (Slot s : {Slot::Loan, Slot::Interim2, Slot::Rent})
-        if (!m_form.has(s))
-            row.insert(columnOf(s), 0.0);
-    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear})
-        if (m_form.has(year))
-            row.insert(columnOf(year), datePartsText(year));
-
-    const bool joint = m_joint->isChecked();
-    // Without joint brokerage the second broker's columns hold the empty text (never null).
-    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : nonNull(QString()));
-    for (Slot s : {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone})
-        if (!joint)
-            row.insert(columnOf(s), nonNull(QString()));
-    row.insert(QStringLiteral("M_C99"), g.gExplainKind);
+    const ContractFields::Table &table = ContractTable::table();
+    QVariantMap row = FieldBinding::takeAll(table, fields());
+    row.insert(table.propertyKind, g.gPropertyKind);
+    row.insert(table.transaction, contractTypeInfo(m_form.type).transaction);
+    // The loan's fate is recorded only when there is a loan.
+    if (amount(Slot::Loan) <= 0)
+        row.remove(ContractForm::columnOf(Slot::LoanMode));
+    row.insert(table.explainKind, g.gExplainKind);
     return row;
 }
 
 bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
 {
-    using namespace ContractForm;
-    const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx().connectionName, false), m_seq->text(),
-                                                m_dat->text(), readOk);
+    const ContractFields::Table &table = ContractTable::table();
+    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
+    const QVariantMap row = table.read(db, m_seq->text(), m_dat->text(), readOk);
     if (row.isEmpty())
         return false;
-    auto text = [&](Slot s) { return row.value(columnOf(s)).toString(); };
+    FieldBinding::putAll(table, row, fields());
 
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
-        const Slot slot = it.key();
-        const QString column = columnOf(slot);
-        if (column.isEmpty())
-            continue;
-        QWidget *w = it.value();
-        if (qobject_cast<AmountField *>(w) || qobject_cast<DatePickerField *>(w))
-            continue; // below, with their rules
-        if (auto *list = qobject_cast<QComboBox *>(w)) {
-            const bool codeList = slot == Slot::LandCategory || slot == Slot::Structure;
-            if (codeList && text(slot).isEmpty())
-                list->setCurrentIndex(0); // nothing was chosen: the placeholder again
-            else if (slot != Slot::LoanMode)
-                list->setCurrentIndex(list->findText(text(slot), Qt::MatchExactly));
-        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            memo->setPlainText(MemoText::forMemo(text(slot)));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            edit->setText(text(slot));
-        }
+    // What the amounts decide: the price figure, the loan's fate, the interim payments' dates.
+    updatePriceFigure();
+    if (m_form.has(Slot::Loan)) {
+        setAmount(Slot::Loan, amount(Slot::Loan));
+        if (amount(Slot::Loan) <= 0)
+            static_cast<QComboBox *>(control(Slot::LoanMode))->setCurrentIndex(0);
     }
-    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
-        if (!m_form.has(year))
+    for (const auto &[value, date] : {std::pair{Slot::Interim1, Slot::Interim1Date}, std::pair{Slot::Interim2, Slot::Interim2Date}}) {
+        if (!m_form.has(value))
             continue;
-        const QStringList parts = DateParts::split(row.value(columnOf(year)).toString());
-        for (int i = 0; i < 3; ++i)
-            static_cast<QLineEdit *>(control(offset(year, i)))->setText(parts.at(i));
-    }
-
-    auto number = [&](Slot s) { return row.value(columnOf(s)).toDouble(); };
-    setAmount(Slot::Price, number(Slot::Price));
-    setAmount(Slot::Down, number(Slot::Down));
-    setAmount(Slot::Balance, number(Slot::Balance));
-    if (m_form.has(Slot::Rent))
-        setAmount(Slot::Rent, number(Slot::Rent));
-    if (m_form.has(Slot::Loan) && number(Slot::Loan) > 0) {
-        setAmount(Slot::Loan, number(Slot::Loan));
-        auto *mode = static_cast<QComboBox *>(control(Slot::LoanMode));
-        mode->setEnabled(true);
-        mode->setCurrentIndex(mode->findText(text(Slot::LoanMode), Qt::MatchExactly));
-    }
-    const std::pair<Slot, Slot> interims[] = {{Slot::Interim1, Slot::Interim1Date}, {Slot::Interim2, Slot::Interim2Date}};
-    for (const auto &[value, date] : interims) {
-        if (!m_form.has(value) || number(value) <= 0)
-            continue;
-        setAmount(value, number(value));
         auto *picker = static_cast<DatePickerField *>(control(date));
-        picker->setEnabled(true);
-        picker->setDateText(text(date));
+        picker->setEnabled(amount(value) > 0);
+        if (amount(value) <= 0)
+            picker->setDateText(QString());
     }
-    static_cast<DatePickerField *>(control(Slot::BalanceDate))->setDateText(text(Slot::BalanceDate));
-
-    const bool joint = row.value(QStringLiteral("M_C80")).toString() == QStringLiteral("Y");
-    m_joint->setChecked(joint);
-    m_secondBroker->setVisible(joint);
-    ctx().global.gExplainKind = row.value(QStringLiteral("M_C99")).toString();
-    m_version = RecordStore::version(QSqlDatabase::database(ctx().connectionName, false), ContractTable::statements(),
-                                     {{QStringLiteral("M_WKNO"), m_seq->text().trimmed().toInt()},
-                                      {QStringLiteral("M_WKDT"), m_dat->text()}});
+    m_secondBroker->setVisible(m_joint->isChecked());
+    ctx().global.gExplainKind = row.value(table.explainKind).toString();
+    m_version = RecordStore::version(db, *table.statements, table.key(m_seq->text(), m_dat->text()));
     return true;
 }
 
@@ -825,7 +728,7 @@ void ContractScreen::b_SaveClick()
     }
     // A date that is not one (a two-digit year, month 13, 31 April) is not stored: the part
     // at fault gets the focus.
-    if (QWidget *bad = invalidDatePart()) {
+    if (QWidget *bad = FieldBinding::invalidDateBox(ContractTable::table(), fields())) {
         ctx().messages.information(kCheckInput, this);
         focusLater(bad);
         return;

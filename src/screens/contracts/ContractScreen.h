@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContractForm.h"
+#include "FieldBinding.h"
 
 #include "core/ContractAmounts.h"
 #include "core/Global.h"
@@ -11,6 +12,7 @@
 #include <QVariantMap>
 
 class AmountField;
+class DatePartsField;
 class DatePickerField;
 class DocumentScrollArea;
 class QCheckBox;
@@ -90,8 +92,9 @@ private:
     void balanceDateLeft();
     void setDateParts(Slot year, const QDate &date);
     QString datePartsText(Slot year) const;
-    QString datePart(Slot year, int part) const;
-    QWidget *invalidDatePart() const;
+    // The widget of a field of ContractTable (nullptr when this kind does not have it).
+    QWidget *fieldWidget(const QString &name) const;
+    FieldBinding::WidgetOf fields() const;
     double amount(Slot slot) const;
     bool loanTakenOver() const;
     ContractAmounts amounts() const;
@@ -102,6 +105,7 @@ private:
     const ContractForm::Description &m_form;
     QWidget *C_Global::*m_instance;
     QHash<Slot, QWidget *> m_controls;
+    QHash<QString, QWidget *> m_fields; // by the field name of ContractTable
     QFrame *m_titleBar = nullptr;
     QFrame *m_innerPanel = nullptr;
     DocumentScrollArea *m_scroll = nullptr;

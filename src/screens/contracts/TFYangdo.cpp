@@ -3,27 +3,23 @@
 #include "ContractKinds.h"
 #include "ContractParts.h"
 #include "ContractPrinting.h"
-#include "DateParts.h"
+#include "DatePartsField.h"
 #include "DatePickerField.h"
 #include "EmbeddedPicker.h"
+#include "FieldBinding.h"
 #include "PrintStrip.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
-#include "core/MemoText.h"
-#include "data/ColumnWidths.h"
 #include "data/RecordStore.h"
 #include "data/RightsContractTable.h"
-#include "reports/contracts/ContractReport.h"
 #include "reports/contracts/RightsContractReport.h"
 #include "shell/Platform.h"
 #include "shell/SaveConflictQuestion.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/CodeCombo.h"
-#include "shell/input/DigitsOnlyFilter.h"
 #include "shell/input/DocumentScrollArea.h"
-#include "shell/input/InputGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +37,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using RightsContractTable::FieldKind;
 
 namespace {
 
@@ -327,17 +322,10 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     auto *sh = new QHBoxLayout(signedOn);
     sh->setContentsMargins(0, 0, 0, 0);
     sh->addStretch(1);
-    const QStringList units{u"년"_s, u"월"_s, u"일"_s};
-    const QStringList partNames{u"계약일 년"_s, u"계약일 월"_s, u"계약일 일"_s};
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit *part = text(u"y_%1"_s.arg(28 + i), partNames.at(i));
-        part->setMaxLength(i == 0 ? 4 : 2);
-        part->setFixedWidth(i == 0 ? 52 : 32);
-        part->setAlignment(Qt::AlignCenter);
-        DigitsOnlyFilter::install(part);
-        sh->addWidget(part);
-        sh->addWidget(new QLabel(units.at(i)));
-    }
+    m_contractDate = new DatePartsField({u"y_28"_s, u"y_29"_s, u"y_30"_s}, u"계약일"_s, signedOn);
+    for (int i = 0; i < 3; ++i)
+        m_fields.insert(m_contractDate->box(i)->objectName(), m_contractDate->box(i));
+    sh->addWidget(m_contractDate);
     doc->addWidget(signedOn);
 
     // The parties.
@@ -421,9 +409,7 @@ void TFYangdo::formCreate()
     for (const auto &[name, value] : office)
         static_cast<QLineEdit *>(field(QString::fromUtf16(name)))->setText(g.*value);
 
-    const QString todayText = ctx().clock.todayText();
-    for (int i = 0; i < 3; ++i)
-        static_cast<QLineEdit *>(field(u"y_%1"_s.arg(28 + i)))->setText(ContractPrint::datePart(todayText, i));
+    m_contractDate->setDate(today);
     static_cast<DatePickerField *>(field(u"y_201"_s))->setDate(today);
     static_cast<DatePickerField *>(field(u"y_231"_s))->setDate(today.addYears(2));
     static_cast<QLineEdit *>(field(u"y_26"_s))->setText(leaseMonths(today, today.addYears(2)));
@@ -432,13 +418,7 @@ void TFYangdo::formCreate()
     for (const char16_t *name : {u"ce_1", u"ce_8", u"ce_9"})
         static_cast<QLabel *>(field(QString::fromUtf16(name)))->setText(Won::grouped(0));
 
-    // Every text box takes no more than its column holds.
-    const QHash<QString, int> widths =
-        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), u"T_YCONTRACT"_s);
-    for (const RightsContractTable::Field &f : RightsContractTable::fields())
-        if (f.kind == FieldKind::Text)
-            if (auto *edit = qobject_cast<QLineEdit *>(field(f.control)))
-                InputGuard::limit(edit, widths.value(f.column));
+    FieldBinding::limitToColumns(RightsContractTable::table(), ctx().connectionName, fields());
 
     if (g.gContractKind == ContractKinds::ofTransaction(RightsContractTable::kTransaction).code) {
         m_seq->setText(g.gSelWorkNo);
@@ -487,9 +467,12 @@ bool TFYangdo::balanceBroken() const
 
 QString TFYangdo::contractDate() const
 {
-    return DateParts::join(static_cast<QLineEdit *>(field(u"y_28"_s))->text(),
-                           static_cast<QLineEdit *>(field(u"y_29"_s))->text(),
-                           static_cast<QLineEdit *>(field(u"y_30"_s))->text());
+    return m_contractDate->text();
+}
+
+FieldBinding::WidgetOf TFYangdo::fields() const
+{
+    return [this](const QString &name) { return m_fields.value(name); };
 }
 
 void TFYangdo::amountLeft(const QString &name)
@@ -545,14 +528,6 @@ void TFYangdo::leaseEndLeft()
         ->setText(leaseMonths(start->isBlank() ? QDate() : start->date(), end->isBlank() ? QDate() : end->date()));
 }
 
-QWidget *TFYangdo::invalidDatePart() const
-{
-    const int bad = DateParts::firstInvalid(static_cast<QLineEdit *>(field(u"y_28"_s))->text(),
-                                            static_cast<QLineEdit *>(field(u"y_29"_s))->text(),
-                                            static_cast<QLineEdit *>(field(u"y_30"_s))->text());
-    return bad < 0 ? nullptr : field(u"y_%1"_s.arg(28 + bad));
-}
-
 void TFYangdo::focusLater(QWidget *w)
 {
     ContractParts::focusLater(this, w, &m_redirecting);
@@ -572,88 +547,25 @@ void TFYangdo::setPointSize(QWidget *w, qreal size)
 
 QVariantMap TFYangdo::DataMove_ProcessRTN() const
 {
-    QVariantMap row;
-    row.insert(u"Y_MMGB"_s, nonNull(m_propertyKind));
-    row.insert(u"Y_GRGB"_s, RightsContractTable::kTransaction);
-    row.insert(u"Y_C99"_s, RightsContractTable::kExplainKind);
-    const bool joint = m_joint->isChecked();
-    for (const RightsContractTable::Field &f : RightsContractTable::fields()) {
-        QWidget *w = field(f.control);
-        switch (f.kind) {
-        case FieldKind::Text:
-            // Without joint brokerage the second broker's columns hold the empty text.
-            if (f.column >= u"Y_C61"_s && f.column <= u"Y_C65"_s && !joint)
-                row.insert(f.column, u""_s);
-            else
-                row.insert(f.column, nonNull(static_cast<QLineEdit *>(w)->text().trimmed()));
-            break;
-        case FieldKind::Memo: {
-            // What is handed over keeps its blanks; the special terms are trimmed.
-            const QString memo = static_cast<QPlainTextEdit *>(w)->toPlainText();
-            row.insert(f.column, nonNull(MemoText::forStorage(f.control == u"y_27"_s ? memo.trimmed() : memo)));
-            break;
-        }
-        case FieldKind::Amount:
-            row.insert(f.column, static_cast<AmountField *>(w)->value());
-            break;
-        case FieldKind::Date:
-            row.insert(f.column, nonNull(static_cast<DatePickerField *>(w)->dateText()));
-            break;
-        case FieldKind::Choice:
-            row.insert(f.column, nonNull(static_cast<QComboBox *>(w)->currentText().trimmed()));
-            break;
-        case FieldKind::DateParts:
-            row.insert(f.column, contractDate());
-            break;
-        case FieldKind::Joint:
-            row.insert(f.column, joint ? u"Y"_s : u""_s);
-            break;
-        }
-    }
+    const ContractFields::Table &table = RightsContractTable::table();
+    QVariantMap row = FieldBinding::takeAll(table, fields());
+    row.insert(table.propertyKind, nonNull(m_propertyKind));
+    row.insert(table.transaction, RightsContractTable::kTransaction);
+    row.insert(table.explainKind, RightsContractTable::kExplainKind);
     return row;
 }
 
 bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
 {
+    const ContractFields::Table &table = RightsContractTable::table();
     const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const QVariantMap row = RightsContractTable::read(db, m_seq->text(), m_dat->text(), readOk);
+    const QVariantMap row = table.read(db, m_seq->text(), m_dat->text(), readOk);
     if (row.isEmpty())
         return false;
-    const bool joint = row.value(u"Y_C60"_s).toString() == u"Y"_s;
-    for (const RightsContractTable::Field &f : RightsContractTable::fields()) {
-        QWidget *w = field(f.control);
-        const QString text = row.value(f.column).toString();
-        switch (f.kind) {
-        case FieldKind::Text:
-            static_cast<QLineEdit *>(w)->setText(f.column >= u"Y_C61"_s && f.column <= u"Y_C65"_s && !joint ? QString()
-                                                                                                          : text);
-            break;
-        case FieldKind::Memo:
-            static_cast<QPlainTextEdit *>(w)->setPlainText(MemoText::forMemo(text));
-            break;
-        case FieldKind::Amount:
-            setAmount(f.control, row.value(f.column).toDouble());
-            break;
-        case FieldKind::Date:
-            static_cast<DatePickerField *>(w)->setDateText(text);
-            break;
-        case FieldKind::Choice: {
-            auto *list = static_cast<QComboBox *>(w);
-            list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
-            break;
-        }
-        case FieldKind::DateParts: {
-            const QStringList parts = DateParts::split(text);
-            for (int i = 0; i < 3; ++i)
-                static_cast<QLineEdit *>(field(u"y_%1"_s.arg(28 + i)))->setText(parts.at(i));
-            break;
-        }
-        case FieldKind::Joint:
-            m_joint->setChecked(joint);
-            m_secondBroker->setVisible(joint);
-            break;
-        }
-    }
+    FieldBinding::putAll(table, row, fields());
+    m_secondBroker->setVisible(m_joint->isChecked());
+    for (const char16_t *name : {u"y_6", u"y_18", u"y_19"})
+        setAmount(QString::fromUtf16(name), value(QString::fromUtf16(name))); // the figures beside them
     // The dates of the interim payments count once there is such a payment.
     field(u"y_99"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_9"_s))->text().isEmpty());
     field(u"y_109"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_10"_s))->text().isEmpty());
@@ -667,11 +579,10 @@ bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
         QWidget *w = field(QString::fromUtf16(name));
         setPointSize(w, cp949Bytes(static_cast<QLineEdit *>(w)->text()) < 9 ? 9 : 8);
     }
-    m_propertyKind = row.value(u"Y_MMGB"_s).toString();
+    m_propertyKind = row.value(table.propertyKind).toString();
     m_title->setText(m_propertyKind + kTitleSuffix);
-    ctx().global.gExplainKind = row.value(u"Y_C99"_s).toString();
-    m_version = RecordStore::version(db, RightsContractTable::statements(),
-                                     {{u"Y_WKNO"_s, m_seq->text().trimmed().toInt()}, {u"Y_WKDT"_s, m_dat->text()}});
+    ctx().global.gExplainKind = row.value(table.explainKind).toString();
+    m_version = RecordStore::version(db, *table.statements, table.key(m_seq->text(), m_dat->text()));
     return true;
 }
 
@@ -690,7 +601,7 @@ void TFYangdo::b_SaveClick()
         if (empty(name))
             return refuse(field(QString::fromUtf16(name)));
     // A contract date that is not one is not stored: the part at fault gets the focus.
-    if (QWidget *bad = invalidDatePart())
+    if (QWidget *bad = m_contractDate->invalidBox())
         return refuse(bad);
 
     SaveRequest request = ContractParts::saveRequest(ctx(), RightsContractTable::statements(), m_seq->text(), m_dat->text(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldBinding.h"
+
 #include "shell/Screen.h"
 
 #include <QHash>
@@ -7,6 +9,7 @@
 #include <QVariantMap>
 
 class AmountField;
+class DatePartsField;
 class DatePickerField;
 class DocumentScrollArea;
 class PrintStrip;
@@ -66,7 +69,7 @@ private:
     void setAmount(const QString &name, double value);
     bool balanceBroken() const;
     QString contractDate() const;
-    QWidget *invalidDatePart() const;
+    FieldBinding::WidgetOf fields() const;
     void focusLater(QWidget *w);
     void setPointSize(QWidget *w, qreal size);
 
@@ -80,6 +83,7 @@ private:
     QLineEdit *m_dat = nullptr;
     PrintStrip *m_printStrip = nullptr;
     QCheckBox *m_joint = nullptr;
+    DatePartsField *m_contractDate = nullptr;
     QWidget *m_secondBroker = nullptr;
     QPointer<QWidget> m_picker;
     QByteArray m_version; // the stored row as this screen last read or wrote it

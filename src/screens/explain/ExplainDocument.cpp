@@ -789,11 +789,11 @@ bool ExplainDocument::contractDataRead()
     };
 
     // 1. Title boxes: the building type from the property kind, the transaction.
-    const QString property = text(u"M_MMGB"_s);
+    const QString property = text(ContractTable::kPropertyKind);
     for (const BuildingBox &box : m_form.buildingBoxes)
         if (box.propertyKinds.contains(property))
             setChecked(box.item, true);
-    const QString deal = text(u"M_GRGB"_s);
+    const QString deal = text(ContractTable::kTransaction);
     const QString dealBox = deal == u"매매" ? m_form.saleBox : m_form.leaseBox;
     if (!dealBox.isEmpty())
         setChecked(dealBox, true);
@@ -806,18 +806,18 @@ bool ExplainDocument::contractDataRead()
             fillFrom(item, text(item.importFrom));
 
     // 4., 5. Amounts and commission.
-    m_amount = contract.value(u"M_C21"_s).toDouble();
-    m_rent = contract.value(u"M_C27"_s).toDouble();
+    m_amount = contract.value(ContractTable::columnOf(u"price"_s)).toDouble();
+    m_rent = contract.value(ContractTable::columnOf(u"rent"_s)).toDouble();
     commissionAmountCalculate(contract);
 
     // 6. The confirmation date is the contract's date.
-    const QString date = text(u"M_C49"_s);
+    const QString date = text(ContractTable::columnOf(u"signed"_s));
     setText(u"yy"_s, date.mid(0, 4));
     setText(u"mm"_s, date.mid(5, 2));
     setText(u"dd"_s, date.mid(8, 2));
 
     // 8. The second broker of a co-brokerage.
-    if (text(u"M_C80"_s) == u"Y") {
+    if (text(ContractTable::columnOf(u"joint"_s)) == u"Y") {
         if (m_coBroker)
             m_coBroker->setChecked(true);
         for (const Item &item : m_form.items)
@@ -835,7 +835,7 @@ bool ExplainDocument::contractDataRead()
 void ExplainDocument::commissionAmountCalculate(const QVariantMap &contract)
 {
     const QString deal = dealKind(m_form.kind);
-    const QDate contractDate = QDate::fromString(contract.value(u"M_C49"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate contractDate = QDate::fromString(contract.value(ContractTable::columnOf(u"signed"_s)).toString(), u"yyyy-MM-dd"_s);
     m_commission.taxIncluded = isChecked(u"1305"_s);
     Commission::calculate(m_commission, deal, m_amount, m_rent, contractDate, m_ctx.clock.today());
     if (deal == u"매매" || deal == u"전세" || deal == u"월세") {
