@@ -49,7 +49,6 @@ const QString kBalanceError = QStringLiteral("  잔금 오류입니다 !!!...  "
 const QString kRentError = QStringLiteral("  차임 오류입니다 !!!...  ");
 const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류   ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
-const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
 
 Slot offset(Slot s, int by)
 {
@@ -60,38 +59,9 @@ Slot offset(Slot s, int by)
 
 ContractScreen::ContractScreen(ScreenContext &ctx, QWidget *owner, const ContractForm::Description &form,
                                QWidget *C_Global::*instance)
-    : Screen(ctx, owner), m_form(form), m_instance(instance)
+    : ContractScreenBase(ctx, owner, ContractTable::table(), instance), m_form(form)
 {
-    ctx.global.*m_instance = this;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    buildTitleBar(outer);
-
-    m_innerPanel = new QFrame(this);
-    m_innerPanel->setObjectName(m_form.innerPanel);
-    auto *inner = new QVBoxLayout(m_innerPanel);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    outer->addWidget(m_innerPanel, 1);
-    buildDocument(inner);
-
-    formCreate();
-    trackChanges(this, [this] { b_SaveClick(); });
-    QApplication::restoreOverrideCursor();
-}
-
-ContractScreen::~ContractScreen()
-{
-    if (ctx().global.*m_instance == this)
-        ctx().global.*m_instance = nullptr;
-}
-
-QString ContractScreen::title() const
-{
-    return m_title->text();
+    build(m_form.innerPanel);
 }
 
 QWidget *ContractScreen::control(Slot slot) const
@@ -104,8 +74,7 @@ QWidget *ContractScreen::control(Slot slot) const
 
 void ContractScreen::buildTitleBar(QVBoxLayout *outer)
 {
-    QHBoxLayout *bar = nullptr;
-    m_titleBar = ContractParts::titleBar(this, m_form.titleBar, &bar);
+    QHBoxLayout *bar = titleBar(outer, m_form.titleBar);
     auto button = [&](const QString &name, const QString &caption) {
         return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
@@ -119,9 +88,7 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     m_confirm->setEnabled(false);
     connect(m_confirm, &QPushButton::clicked, this, &ContractScreen::b_ConfirmClick);
 
-    bar->addStretch(1);
-    m_printStrip = new PrintStrip(QStringLiteral("GroupBox1"), m_titleBar);
-    bar->addWidget(m_printStrip);
+    addPrintStrip(bar, QStringLiteral("GroupBox1"));
 
     connect(button(QStringLiteral("b_Print"), QStringLiteral(" 출력")), &QPushButton::clicked, this,
             &ContractScreen::b_PrintClick);
@@ -130,7 +97,6 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     connect(button(QStringLiteral("b_Close"), m_form.type == ContractType::Jeonse ? QStringLiteral("닫기")
                                                                                    : QStringLiteral(" 닫기")),
             &QPushButton::clicked, this, &QWidget::close);
-    outer->addWidget(m_titleBar);
 }
 
 QLabel *ContractScreen::fixed(const QString &text, bool bold)
@@ -158,7 +124,7 @@ QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int m
     if (minWidth > 0)
         e->setMinimumWidth(minWidth);
     m_controls.insert(slot, e);
-    m_fields.insert(ContractForm::fieldName(slot), e);
+    bind(ContractForm::fieldName(slot), e);
     return e;
 }
 
@@ -169,7 +135,7 @@ AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
     a->setAccessibleName(accessible);
     a->setMinimumWidth(300);
     m_controls.insert(slot, a);
-    m_fields.insert(ContractForm::fieldName(slot), a);
+    bind(ContractForm::fieldName(slot), a);
     // The interim payments, the loan and the balance only count when above zero; a rent below
     // 1 is refused with a message and the rent held so far stays.
     const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
@@ -195,7 +161,7 @@ QComboBox *ContractScreen::listField(Slot slot, const QString &accessible, const
         fillCodeCombo(c, QStringLiteral("선택"), ctx().connectionName, codeList, ReferenceTables::kListUnordered);
     }
     m_controls.insert(slot, c);
-    m_fields.insert(ContractForm::fieldName(slot), c);
+    bind(ContractForm::fieldName(slot), c);
     return c;
 }
 
@@ -206,7 +172,7 @@ DatePickerField *ContractScreen::dateField(Slot slot, const QString &accessible)
     d->setAccessibleName(accessible);
     d->setMinimumWidth(120);
     m_controls.insert(slot, d);
-    m_fields.insert(ContractForm::fieldName(slot), d);
+    bind(ContractForm::fieldName(slot), d);
     return d;
 }
 
@@ -223,7 +189,7 @@ QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, cons
                                     accessible, w, tail);
     for (int i = 0; i < 3; ++i)
         m_controls.insert(offset(year, i), date->box(i));
-    m_fields.insert(ContractForm::fieldName(year), date);
+    bind(ContractForm::fieldName(year), date);
     h->addWidget(date);
     h->addStretch(1);
     return w;
@@ -232,38 +198,17 @@ QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, cons
 void ContractScreen::buildDocument(QVBoxLayout *inner)
 {
     // Key of this contract and of the listing it was filled from.
-    auto *keys = new QWidget(m_innerPanel);
-    auto *k = new QHBoxLayout(keys);
-    k->setContentsMargins(8, 2, 8, 2);
-    auto key = [&](const QString &name, const QString &caption, int width) {
-        return ContractParts::keyBox(keys, k, name, caption, width);
-    };
-    m_seq = key(QStringLiteral("SEQ"), QStringLiteral("접수번호"), 60);
-    m_dat = key(QStringLiteral("DAT"), QStringLiteral("작업일자"), 100);
-    k->addStretch(1);
-    m_listingNo = key(QStringLiteral("m_WKNO"), QStringLiteral("매물번호"), 60);
-    m_listingDate = key(QStringLiteral("m_WKDT"), QStringLiteral("매물일자"), 100);
-    inner->addWidget(keys);
-
-    m_scroll = new DocumentScrollArea(m_innerPanel);
-    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scroll->setWidgetResizable(true);
-    inner->addWidget(m_scroll, 1);
+    QHBoxLayout *keys = keyBoxes(inner);
+    m_listingNo = ContractParts::keyBox(keys->parentWidget(), keys, QStringLiteral("m_WKNO"), QStringLiteral("매물번호"), 60);
+    m_listingDate =
+        ContractParts::keyBox(keys->parentWidget(), keys, QStringLiteral("m_WKDT"), QStringLiteral("매물일자"), 100);
 
     QVBoxLayout *doc = nullptr;
-    QWidget *paper = ContractParts::paper(&doc);
+    QWidget *paper = sheet(inner, &doc);
 
     const bool sale = m_form.type == ContractType::Sale;
     const QString &a = m_form.partyA;
 
-    m_title = new QLabel(paper);
-    m_title->setObjectName(QStringLiteral("sp_Title"));
-    m_title->setAlignment(Qt::AlignCenter);
-    QFont tf = m_title->font();
-    tf.setPointSize(20);
-    tf.setBold(true);
-    m_title->setFont(tf);
-    doc->addWidget(m_title);
     doc->addWidget(fixed(m_form.intro));
     doc->addWidget(fixed(QStringLiteral("1. 부동산의 표시"), true));
 
@@ -367,7 +312,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     memo->setAccessibleName(QStringLiteral("특약사항"));
     memo->setMinimumHeight(150);
     m_controls.insert(Slot::Terms, memo);
-    m_fields.insert(ContractForm::fieldName(Slot::Terms), memo);
+    bind(ContractForm::fieldName(Slot::Terms), memo);
     if (m_form.memoShrinksAt8Lines)
         connect(memo, &QPlainTextEdit::textChanged, this, &ContractScreen::updateMemoFont);
     doc->addWidget(memo);
@@ -387,7 +332,13 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
                   {Slot::BuyerAddress, Slot::BuyerIdKind, Slot::BuyerIdNo, Slot::BuyerPhone, Slot::BuyerName,
                    Slot::Buyer2Kind, Slot::Buyer2No, Slot::Buyer2Phone, Slot::Buyer2Name},
                   false);
-    addBrokerBlock(doc);
+    const Slot brokers[2][5] = {
+        {Slot::BrokerAddress, Slot::BrokerOffice, Slot::BrokerOwner, Slot::BrokerRegNo, Slot::BrokerPhone},
+        {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone}};
+    doc->addWidget(brokerBlock(m_form.locationCaption, m_form.brokerOwnerNote,
+                               [&](bool second, int part, const QString &accessible) {
+                                   return textField(brokers[second][part], accessible);
+                               }));
     doc->addStretch(1);
 
     ContractParts::centreInScroll(paper, m_scroll);
@@ -409,49 +360,6 @@ void ContractScreen::addPartyBlock(QVBoxLayout *doc, const QString &caption, std
                       textField(s[6], who + QStringLiteral("대리인 주민등록번호"), 150), fixed(QStringLiteral("전화번호")),
                       textField(s[7], who + QStringLiteral("대리인 전화번호"), 120), fixed(QStringLiteral("성 명")),
                       textField(s[8], who + QStringLiteral("대리인 성명"), 100), fixed(QStringLiteral("(인)"))}));
-    doc->addWidget(box);
-}
-
-QWidget *ContractScreen::brokerRows(std::array<Slot, 5> s, const QString &who)
-{
-    auto *w = new QWidget;
-    auto *grid = new QGridLayout(w);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(4);
-    const QString captions[] = {m_form.locationCaption, QStringLiteral("사무소 명칭"), QStringLiteral("대표자 명"),
-                                QStringLiteral("등록번호"), QStringLiteral("전화번호")};
-    for (int i = 0; i < 5; ++i) {
-        grid->addWidget(fixed(captions[i]), i, 0);
-        grid->addWidget(textField(s[i], who + captions[i].simplified()), i, 1);
-    }
-    auto *note = fixed(m_form.brokerOwnerNote);
-    QFont f = note->font();
-    f.setItalic(true);
-    note->setFont(f);
-    grid->addWidget(note, 2, 2);
-    grid->setColumnStretch(1, 1);
-    return w;
-}
-
-void ContractScreen::addBrokerBlock(QVBoxLayout *doc)
-{
-    auto *box = new QGroupBox(QStringLiteral("중개업자"));
-    auto *v = new QVBoxLayout(box);
-    v->addWidget(brokerRows({Slot::BrokerAddress, Slot::BrokerOffice, Slot::BrokerOwner, Slot::BrokerRegNo,
-                             Slot::BrokerPhone},
-                            QStringLiteral("중개업자 ")));
-    m_joint = new QCheckBox(QStringLiteral("  공동중개이면 이 항목을 체크 하시오."));
-    m_joint->setObjectName(QStringLiteral("sCheckBox1"));
-    m_joint->setAccessibleName(QStringLiteral("공동중개"));
-    m_fields.insert(QStringLiteral("joint"), m_joint);
-    v->addWidget(m_joint);
-    m_secondBroker = brokerRows({Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo,
-                                 Slot::Broker2Phone},
-                                QStringLiteral("공동중개업자 "));
-    m_secondBroker->setObjectName(QStringLiteral("sPanel82"));
-    m_secondBroker->setVisible(false);
-    v->addWidget(m_secondBroker);
-    connect(m_joint, &QCheckBox::toggled, m_secondBroker, &QWidget::setVisible);
     doc->addWidget(box);
 }
 
@@ -497,15 +405,6 @@ void ContractScreen::formCreate()
     m_confirm->setEnabled(ctx().openers.has(g.gExplainKind));
 }
 
-void ContractScreen::showEvent(QShowEvent *event)
-{
-    Screen::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        control(Slot::Location)->setFocus();
-    }
-}
-
 double ContractScreen::amount(Slot slot) const
 {
     auto *a = static_cast<AmountField *>(control(slot));
@@ -549,29 +448,14 @@ void ContractScreen::updatePriceFigure()
     m_priceFigure->setText(Won::grouped(amount(Slot::Price)));
 }
 
-void ContractScreen::focusLater(QWidget *w)
-{
-    ContractParts::focusLater(this, w, &m_redirecting);
-}
-
-QWidget *ContractScreen::fieldWidget(const QString &name) const
-{
-    return m_fields.value(name);
-}
-
-FieldBinding::WidgetOf ContractScreen::fields() const
-{
-    return [this](const QString &name) { return fieldWidget(name); };
-}
-
 QString ContractScreen::datePartsText(Slot year) const
 {
-    return static_cast<DatePartsField *>(fieldWidget(ContractForm::fieldName(year)))->text();
+    return static_cast<DatePartsField *>(boundWidget(ContractForm::fieldName(year)))->text();
 }
 
 void ContractScreen::setDateParts(Slot year, const QDate &date)
 {
-    if (auto *field = static_cast<DatePartsField *>(fieldWidget(ContractForm::fieldName(year))))
+    if (auto *field = static_cast<DatePartsField *>(boundWidget(ContractForm::fieldName(year))))
         field->setDate(date);
 }
 
@@ -675,25 +559,17 @@ bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 QVariantMap ContractScreen::DataMove_ProcessRTN() const
 {
     const C_Global &g = ctx().global;
-    const ContractFields::Table &table = ContractTable::table();
-    QVariantMap row = FieldBinding::takeAll(table, fields());
-    row.insert(table.propertyKind, g.gPropertyKind);
-    row.insert(table.transaction, contractTypeInfo(m_form.type).transaction);
+    QVariantMap row = takeRow(g.gPropertyKind, contractTypeInfo(m_form.type).transaction, g.gExplainKind);
     // The loan's fate is recorded only when there is a loan.
     if (amount(Slot::Loan) <= 0)
         row.remove(ContractForm::columnOf(Slot::LoanMode));
-    row.insert(table.explainKind, g.gExplainKind);
     return row;
 }
 
 bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
 {
-    const ContractFields::Table &table = ContractTable::table();
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const QVariantMap row = table.read(db, m_seq->text(), m_dat->text(), readOk);
-    if (row.isEmpty())
+    if (showStored(readOk).isEmpty())
         return false;
-    FieldBinding::putAll(table, row, fields());
 
     // What the amounts decide: the price figure, the loan's fate, the interim payments' dates.
     updatePriceFigure();
@@ -710,9 +586,6 @@ bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
         if (amount(value) <= 0)
             picker->setDateText(QString());
     }
-    m_secondBroker->setVisible(m_joint->isChecked());
-    ctx().global.gExplainKind = row.value(table.explainKind).toString();
-    m_version = RecordStore::version(db, *table.statements, table.key(m_seq->text(), m_dat->text()));
     return true;
 }
 
@@ -728,49 +601,29 @@ void ContractScreen::b_SaveClick()
     }
     // A date that is not one (a two-digit year, month 13, 31 April) is not stored: the part
     // at fault gets the focus.
-    if (QWidget *bad = FieldBinding::invalidDateBox(ContractTable::table(), fields())) {
-        ctx().messages.information(kCheckInput, this);
-        focusLater(bad);
-        return;
-    }
-
-    SaveRequest request = ContractParts::saveRequest(ctx(), ContractTable::statements(), m_seq->text(), m_dat->text(),
-                                                     DataMove_ProcessRTN(), m_version);
+    if (QWidget *bad = invalidDateBox())
+        return refuse(bad);
 
     // A contract written from a listing marks the listing done, in the same transaction, so a
     // failure leaves neither the contract nor the mark.
     bool listingFailed = false;
     const QString listingNo = m_listingNo->text().trimmed();
     const QString listingDate = m_listingDate->text().trimmed();
-    if (!listingNo.isEmpty() && !listingDate.isEmpty()) {
+    const std::optional<SaveOutcome> saved = save([&](SaveRequest &request) {
+        if (listingNo.isEmpty() || listingDate.isEmpty())
+            return;
         request.alsoOnlyWhenInserted = true;
         request.alsoInSameTransaction = [&](FbTransaction &tx, QString *why) {
             listingFailed = !ListingStatus::markCompleted(tx, listingNo, listingDate, why);
             return !listingFailed;
         };
-    }
-
-    // Another workstation may have changed or deleted this contract since it was read here.
-    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
+    });
     if (!saved)
         return;
-    const SaveOutcome &out = *saved;
-    m_seq->setText(out.key.number);
-    m_dat->setText(out.key.date);
-    m_version = out.versionAfter(m_version); // uncertain: the next save finds out whether it landed
-    if (out.ok)
-        markSaved();
     if (listingFailed)
         ctx().messages.warning(kListingError, this);
     else
-        tellSaveOutcome(ctx().messages, out, this);
-}
-
-void ContractScreen::reloadStored()
-{
-    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
-    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
-    markSaved();
+        tellSaveOutcome(ctx().messages, *saved, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -778,8 +631,7 @@ void ContractScreen::reloadStored()
 
 void ContractScreen::b_PrintClick()
 {
-    printContract(ctx(), m_form.type, m_seq->text(), m_dat->text(), title(), m_printStrip->toPrinter(),
-                  m_printStrip->copiesText(), this);
+    print(contractPrintout(m_form.type, title()));
 }
 
 void ContractScreen::b_ConfirmClick()
@@ -801,13 +653,7 @@ void ContractScreen::b_ConfirmClick()
 void ContractScreen::openPicker(int tag)
 {
     const QString code = tag == 11 ? ScreenOpeners::ListingPicker : (tag == 22 ? ScreenOpeners::ClausePicker : QString());
-    if (code.isEmpty() || !ctx().openers.has(code))
-        return;
-    ctx().global.gSpecKind = contractTypeInfo(m_form.type).code;
-    if (m_picker)
-        return; // one picker at a time
-    m_picker = ctx().openers.createPicker(code, ctx(), this);
-    embedPicker(m_picker, m_innerPanel, m_titleBar);
+    showPicker(code, contractTypeInfo(m_form.type).code);
 }
 
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)
@@ -818,6 +664,5 @@ void ContractScreen::setListingKey(const QString &workNo, const QString &workDat
 
 void ContractScreen::sBitBtn2Click()
 {
-    ctx().global.gUrl = kAddressSearch;
-    ctx().desktop.openUrl(QUrl(ctx().global.gUrl));
+    openAddressSearch();
 }

@@ -40,10 +40,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCheckInput = u" 입력자료를 체크하시오.   "_s;
 const QString kBalanceError = u"  잔금 오류입니다 !!!...  "_s;
 const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 하나요 ???    "_s;
-const QString kAddressSearch = u"https://www.juso.go.kr/support/openSearchPageJibun.do"_s;
 const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
 const QString kSpecKind = u"SS"_s;
 const QString kDefaultFee = u"7"_s;
@@ -88,36 +86,11 @@ using ContractParts::row;
 
 } // namespace
 
-TFYangdo::TFYangdo(ScreenContext &ctx, QWidget *owner) : Screen(ctx, owner)
+TFYangdo::TFYangdo(ScreenContext &ctx, QWidget *owner)
+    : ContractScreenBase(ctx, owner, RightsContractTable::table(), &C_Global::FYangdo)
 {
     setObjectName(u"FYangdo"_s);
-    ctx.global.FYangdo = this;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    buildTitleBar(outer);
-    m_innerPanel = new QFrame(this);
-    m_innerPanel->setObjectName(u"sp_Yangdo"_s);
-    auto *inner = new QVBoxLayout(m_innerPanel);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    outer->addWidget(m_innerPanel, 1);
-    buildDocument(inner);
-    formCreate();
-    trackChanges(this, [this] { b_SaveClick(); });
-    QApplication::restoreOverrideCursor();
-}
-
-TFYangdo::~TFYangdo()
-{
-    if (ctx().global.FYangdo == this)
-        ctx().global.FYangdo = nullptr;
-}
-
-QString TFYangdo::title() const
-{
-    return m_title->text();
+    build(u"sp_Yangdo"_s);
 }
 
 QWidget *TFYangdo::field(const QString &name) const
@@ -132,21 +105,17 @@ QWidget *TFYangdo::field(const QString &name) const
 
 void TFYangdo::buildTitleBar(QVBoxLayout *outer)
 {
-    QHBoxLayout *bar = nullptr;
-    m_titleBar = ContractParts::titleBar(this, u"sp_YDTitle"_s, &bar);
+    QHBoxLayout *bar = titleBar(outer, u"sp_YDTitle"_s);
     auto button = [&](const QString &name, const QString &caption) {
         return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
     // Shown as on the other contract screens; this contract is never filled from a listing.
     button(u"sBitBtn1"_s, u" 자료불러오기"_s)->setProperty("tag", 11);
     connect(button(u"sBitBtn2"_s, u" 확인설명서"_s), &QPushButton::clicked, this, &TFYangdo::sBitBtn2Click);
-    bar->addStretch(1);
-    m_printStrip = new PrintStrip(u"grp1"_s, m_titleBar);
-    bar->addWidget(m_printStrip);
+    addPrintStrip(bar, u"grp1"_s);
     connect(button(u"b_Print"_s, u" 출력"_s), &QPushButton::clicked, this, &TFYangdo::b_PrintClick);
     connect(button(u"b_Save"_s, u" 등록"_s), &QPushButton::clicked, this, &TFYangdo::b_SaveClick);
     connect(button(u"b_Close"_s, u" 닫기"_s), &QPushButton::clicked, this, &QWidget::close);
-    outer->addWidget(m_titleBar);
 }
 
 QLineEdit *TFYangdo::text(const QString &name, const QString &accessible, int minWidth)
@@ -195,34 +164,10 @@ QLabel *TFYangdo::figure(const QString &name)
 
 void TFYangdo::buildDocument(QVBoxLayout *inner)
 {
-    auto *keys = new QWidget(m_innerPanel);
-    auto *k = new QHBoxLayout(keys);
-    k->setContentsMargins(8, 2, 8, 2);
-    auto key = [&](const QString &name, const QString &caption, int width) {
-        return ContractParts::keyBox(keys, k, name, caption, width);
-    };
-    m_seq = key(u"SEQ"_s, u"접수번호"_s, 60);
-    m_dat = key(u"DAT"_s, u"작업일자"_s, 100);
-    k->addStretch(1);
-    inner->addWidget(keys);
-
-    m_scroll = new DocumentScrollArea(m_innerPanel);
-    m_scroll->setObjectName(u"ScrollBox1"_s);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setMinimumSize(820, 650);
-    inner->addWidget(m_scroll, 1);
-
+    keyBoxes(inner);
     QVBoxLayout *doc = nullptr;
-    QWidget *paper = ContractParts::paper(&doc);
-
-    m_title = new QLabel(paper);
-    m_title->setObjectName(u"sp_Title"_s);
-    m_title->setAlignment(Qt::AlignCenter);
-    QFont tf = m_title->font();
-    tf.setPointSize(20);
-    tf.setBold(true);
-    m_title->setFont(tf);
-    doc->addWidget(m_title);
+    QWidget *paper = sheet(inner, &doc);
+    m_scroll->setMinimumSize(820, 650);
     doc->addWidget(paragraph(
         u"본 부동산 권리에 대하여 양도인과 양수인은 다음과 같이 합의하고 부동산 권리 양도·양수계약을 체결한다."_s));
     doc->addWidget(fixed(u"1. 부동산의 표시"_s, true));
@@ -350,40 +295,15 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     party(u"양수인"_s, 40);
 
     // The brokers.
-    const QStringList captions{u"주  소"_s, u"사무소 명칭"_s, u"대표자 명"_s, u"등록번호"_s, u"전화번호"_s};
-    const auto brokerRows = [&](int first, const QString &who) {
-        auto *w = new QWidget;
-        auto *grid = new QGridLayout(w);
-        grid->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < 5; ++i) {
-            grid->addWidget(fixed(captions.at(i)), i, 0);
-            grid->addWidget(text(u"y_%1"_s.arg(first + i), who + captions.at(i).simplified()), i, 1);
-        }
-        QLabel *note = fixed(u"자필 서명날인 하시오.  "_s);
-        QFont f = note->font();
-        f.setItalic(true);
-        note->setFont(f);
-        grid->addWidget(note, 2, 2);
-        grid->setColumnStretch(1, 1);
-        return w;
-    };
-    auto *brokers = new QGroupBox(u"중개업자"_s);
-    auto *b = new QVBoxLayout(brokers);
-    b->addWidget(brokerRows(49, u"중개업자 "_s));
-    m_joint = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s);
-    m_joint->setObjectName(u"sCheckBox1"_s);
-    m_joint->setAccessibleName(u"공동중개"_s);
-    m_fields.insert(u"sCheckBox1"_s, m_joint);
-    b->addWidget(m_joint);
-    m_secondBroker = brokerRows(54, u"공동중개업자 "_s);
-    m_secondBroker->setObjectName(u"sPanel82"_s);
-    m_secondBroker->setVisible(false);
-    b->addWidget(m_secondBroker);
-    connect(m_joint, &QCheckBox::toggled, m_secondBroker, &QWidget::setVisible);
-    doc->addWidget(brokers);
+    doc->addWidget(brokerBlock(u"주  소"_s, u"자필 서명날인 하시오.  "_s,
+                               [this](bool second, int part, const QString &accessible) {
+                                   return text(u"y_%1"_s.arg((second ? 54 : 49) + part), accessible);
+                               }));
     doc->addStretch(1);
 
     ContractParts::centreInScroll(paper, m_scroll);
+    for (const RightsContractTable::Field &f : RightsContractTable::fields())
+        bind(f.name, field(f.name));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,16 +347,6 @@ void TFYangdo::formCreate()
     }
 }
 
-void TFYangdo::showEvent(QShowEvent *event)
-{
-    Screen::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        m_scroll->ensureVisible(0, 0);
-        field(u"y_1"_s)->setFocus();
-    }
-}
-
 QString TFYangdo::leaseMonths(const QDate &from, const QDate &to)
 {
     if (!from.isValid() || !to.isValid())
@@ -470,10 +380,7 @@ QString TFYangdo::contractDate() const
     return m_contractDate->text();
 }
 
-FieldBinding::WidgetOf TFYangdo::fields() const
-{
-    return [this](const QString &name) { return m_fields.value(name); };
-}
+
 
 void TFYangdo::amountLeft(const QString &name)
 {
@@ -528,11 +435,6 @@ void TFYangdo::leaseEndLeft()
         ->setText(leaseMonths(start->isBlank() ? QDate() : start->date(), end->isBlank() ? QDate() : end->date()));
 }
 
-void TFYangdo::focusLater(QWidget *w)
-{
-    ContractParts::focusLater(this, w, &m_redirecting);
-}
-
 void TFYangdo::setPointSize(QWidget *w, qreal size)
 {
     QFont f = w->font();
@@ -547,23 +449,14 @@ void TFYangdo::setPointSize(QWidget *w, qreal size)
 
 QVariantMap TFYangdo::DataMove_ProcessRTN() const
 {
-    const ContractFields::Table &table = RightsContractTable::table();
-    QVariantMap row = FieldBinding::takeAll(table, fields());
-    row.insert(table.propertyKind, nonNull(m_propertyKind));
-    row.insert(table.transaction, RightsContractTable::kTransaction);
-    row.insert(table.explainKind, RightsContractTable::kExplainKind);
-    return row;
+    return takeRow(nonNull(m_propertyKind), RightsContractTable::kTransaction, RightsContractTable::kExplainKind);
 }
 
 bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
 {
-    const ContractFields::Table &table = RightsContractTable::table();
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const QVariantMap row = table.read(db, m_seq->text(), m_dat->text(), readOk);
+    const QVariantMap row = showStored(readOk);
     if (row.isEmpty())
         return false;
-    FieldBinding::putAll(table, row, fields());
-    m_secondBroker->setVisible(m_joint->isChecked());
     for (const char16_t *name : {u"y_6", u"y_18", u"y_19"})
         setAmount(QString::fromUtf16(name), value(QString::fromUtf16(name))); // the figures beside them
     // The dates of the interim payments count once there is such a payment.
@@ -579,19 +472,13 @@ bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
         QWidget *w = field(QString::fromUtf16(name));
         setPointSize(w, cp949Bytes(static_cast<QLineEdit *>(w)->text()) < 9 ? 9 : 8);
     }
-    m_propertyKind = row.value(table.propertyKind).toString();
+    m_propertyKind = row.value(m_table.propertyKind).toString();
     m_title->setText(m_propertyKind + kTitleSuffix);
-    ctx().global.gExplainKind = row.value(table.explainKind).toString();
-    m_version = RecordStore::version(db, *table.statements, table.key(m_seq->text(), m_dat->text()));
     return true;
 }
 
 void TFYangdo::b_SaveClick()
 {
-    const auto refuse = [this](QWidget *at) {
-        ctx().messages.information(kCheckInput, this);
-        focusLater(at);
-    };
     const auto empty = [this](const char16_t *name) {
         return static_cast<QLineEdit *>(field(QString::fromUtf16(name)))->text().trimmed().isEmpty();
     };
@@ -601,30 +488,11 @@ void TFYangdo::b_SaveClick()
         if (empty(name))
             return refuse(field(QString::fromUtf16(name)));
     // A contract date that is not one is not stored: the part at fault gets the focus.
-    if (QWidget *bad = m_contractDate->invalidBox())
+    if (QWidget *bad = invalidDateBox())
         return refuse(bad);
 
-    SaveRequest request = ContractParts::saveRequest(ctx(), RightsContractTable::statements(), m_seq->text(), m_dat->text(),
-                                                     DataMove_ProcessRTN(), m_version);
-
-    // Another workstation may have changed or deleted this contract since it was read here.
-    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
-    if (!saved)
-        return;
-    const SaveOutcome &out = *saved;
-    m_seq->setText(out.key.number);
-    m_dat->setText(out.key.date);
-    m_version = out.versionAfter(m_version); // uncertain: the next save finds out whether it landed
-    if (out.ok)
-        markSaved();
-    tellSaveOutcome(ctx().messages, out, this);
-}
-
-void TFYangdo::reloadStored()
-{
-    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
-    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
-    markSaved();
+    if (const std::optional<SaveOutcome> saved = save())
+        tellSaveOutcome(ctx().messages, *saved, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -632,20 +500,12 @@ void TFYangdo::reloadStored()
 
 void TFYangdo::b_PrintClick()
 {
-    const StoredPrintout printout{&RightsContractTable::read, &buildRightsContractReport};
-    printStoredContract(ctx(), printout, m_seq->text(), m_dat->text(), m_printStrip->toPrinter(),
-                        m_printStrip->copiesText(), this);
+    print({&RightsContractTable::read, &buildRightsContractReport});
 }
 
 void TFYangdo::b_SPECClick()
 {
-    if (!ctx().openers.has(ScreenOpeners::ClausePicker))
-        return;
-    ctx().global.gSpecKind = kSpecKind;
-    if (m_picker)
-        return; // one picker at a time
-    m_picker = ctx().openers.createPicker(ScreenOpeners::ClausePicker, ctx(), this);
-    embedPicker(m_picker, m_innerPanel, m_titleBar);
+    showPicker(ScreenOpeners::ClausePicker, kSpecKind);
 }
 
 void TFYangdo::sBitBtn2Click()
@@ -655,6 +515,5 @@ void TFYangdo::sBitBtn2Click()
 
 void TFYangdo::sBitBtn3Click()
 {
-    ctx().global.gUrl = kAddressSearch;
-    ctx().desktop.openUrl(QUrl(ctx().global.gUrl));
+    openAddressSearch();
 }
