@@ -101,13 +101,8 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
 
 QLabel *ContractScreen::fixed(const QString &text, bool bold)
 {
-    auto *l = new QLabel(text);
+    QLabel *l = ContractParts::fixed(text, bold);
     l->setWordWrap(text.size() > 60);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
     return l;
 }
 
@@ -118,11 +113,7 @@ QWidget *ContractScreen::row(std::initializer_list<QWidget *> parts, int stretch
 
 QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int minWidth)
 {
-    auto *e = new QLineEdit;
-    e->setObjectName(m_form.name(slot));
-    e->setAccessibleName(accessible);
-    if (minWidth > 0)
-        e->setMinimumWidth(minWidth);
+    QLineEdit *e = ContractParts::textBox(m_form.name(slot), accessible, minWidth);
     m_controls.insert(slot, e);
     bind(ContractForm::fieldName(slot), e);
     return e;
@@ -130,17 +121,13 @@ QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int m
 
 AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
 {
-    auto *a = new AmountField(AmountField::Display::Words);
-    a->setObjectName(m_form.name(slot));
-    a->setAccessibleName(accessible);
-    a->setMinimumWidth(300);
-    m_controls.insert(slot, a);
-    bind(ContractForm::fieldName(slot), a);
     // The interim payments, the loan and the balance only count when above zero; a rent below
     // 1 is refused with a message and the rent held so far stays.
     const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
                               || slot == Slot::Balance || slot == Slot::Rent;
-    a->setOnlyPositive(onlyPositive);
+    AmountField *a = ContractParts::amountBox(m_form.name(slot), accessible, onlyPositive);
+    m_controls.insert(slot, a);
+    bind(ContractForm::fieldName(slot), a);
     connect(a, &AmountField::amountCommitted, this, [this, slot](double v) { amountLeft(slot, v); });
     if (slot == Slot::Rent)
         connect(a, &AmountField::amountRefused, this, &ContractScreen::rentRefused);
@@ -167,10 +154,7 @@ QComboBox *ContractScreen::listField(Slot slot, const QString &accessible, const
 
 DatePickerField *ContractScreen::dateField(Slot slot, const QString &accessible)
 {
-    auto *d = new DatePickerField;
-    d->setObjectName(m_form.name(slot));
-    d->setAccessibleName(accessible);
-    d->setMinimumWidth(120);
+    DatePickerField *d = ContractParts::datePicker(m_form.name(slot), accessible);
     m_controls.insert(slot, d);
     bind(ContractForm::fieldName(slot), d);
     return d;

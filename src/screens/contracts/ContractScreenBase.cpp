@@ -27,17 +27,6 @@ namespace {
 const QString kCheckInput = QStringLiteral(" 입력자료를 체크하시오.   ");
 const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
 
-QLabel *fixed(const QString &text, bool italic = false)
-{
-    auto *l = new QLabel(text);
-    if (italic) {
-        QFont f = l->font();
-        f.setItalic(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 } // namespace
 
 ContractScreenBase::ContractScreenBase(ScreenContext &ctx, QWidget *owner, const ContractFields::Table &table,
@@ -148,10 +137,14 @@ QGroupBox *ContractScreenBase::brokerBlock(const QString &locationCaption, const
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setVerticalSpacing(4);
         for (int i = 0; i < 5; ++i) {
-            grid->addWidget(fixed(captions[i]), i, 0);
+            grid->addWidget(ContractParts::fixed(captions[i]), i, 0);
             grid->addWidget(field(second, i, who + captions[i].simplified()), i, 1);
         }
-        grid->addWidget(fixed(ownerNote, true), 2, 2);
+        QLabel *note = ContractParts::fixed(ownerNote);
+        QFont f = note->font();
+        f.setItalic(true);
+        note->setFont(f);
+        grid->addWidget(note, 2, 2);
         grid->setColumnStretch(1, 1);
         return w;
     };

@@ -61,16 +61,7 @@ int cp949Bytes(const QString &s)
     return n;
 }
 
-QLabel *fixed(const QString &text, bool bold = false)
-{
-    auto *l = new QLabel(text);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using ContractParts::fixed;
 
 QLabel *paragraph(const QString &text)
 {
@@ -120,23 +111,15 @@ void TFYangdo::buildTitleBar(QVBoxLayout *outer)
 
 QLineEdit *TFYangdo::text(const QString &name, const QString &accessible, int minWidth)
 {
-    auto *e = new QLineEdit;
-    e->setObjectName(name);
-    e->setAccessibleName(accessible);
-    if (minWidth > 0)
-        e->setMinimumWidth(minWidth);
+    QLineEdit *e = ContractParts::textBox(name, accessible, minWidth);
     m_fields.insert(name, e);
     return e;
 }
 
 AmountField *TFYangdo::amount(const QString &name, const QString &accessible, bool onlyPositive)
 {
-    auto *a = new AmountField(AmountField::Display::Words);
-    a->setObjectName(name);
-    a->setAccessibleName(accessible);
-    a->setMinimumWidth(300);
     // The interim payments, the balance and the lease amounts change only with a number above 0.
-    a->setOnlyPositive(onlyPositive);
+    AmountField *a = ContractParts::amountBox(name, accessible, onlyPositive);
     m_fields.insert(name, a);
     connect(a, &AmountField::amountCommitted, this, [this, name] { amountLeft(name); });
     return a;
@@ -144,10 +127,7 @@ AmountField *TFYangdo::amount(const QString &name, const QString &accessible, bo
 
 DatePickerField *TFYangdo::date(const QString &name, const QString &accessible)
 {
-    auto *d = new DatePickerField;
-    d->setObjectName(name);
-    d->setAccessibleName(accessible);
-    d->setMinimumWidth(120);
+    DatePickerField *d = ContractParts::datePicker(name, accessible);
     m_fields.insert(name, d);
     return d;
 }
