@@ -50,7 +50,8 @@ struct Table
     QString transaction;          // the kind of transaction, written by the program
     QString explainKind;          // the explanation document kind, written by the program
     const QList<Field> *fields;   // in the order the screens check and write them
-    const TableStatements *statements;
+    // A function, so that a table's description can be read while statics are still being made.
+    const TableStatements &(*statements)();
     QString selectForPrint;       // the printout's and the explanation's select by key
     bool blanksMayBeNull = false; // every field has BlankIsNull
 

@@ -72,7 +72,7 @@ const ContractFields::Table &table()
         .transaction = kTransaction,
         .explainKind = kExplainKind,
         .fields = &fields(),
-        .statements = &statements(),
+        .statements = &statements,
         .selectForPrint = kSelectForPrint,
         // Rows have always been written so; reports and other programs read them as they are.
         .blanksMayBeNull = true,
@@ -82,7 +82,10 @@ const ContractFields::Table &table()
 
 QString columnOf(const QString &name)
 {
-    return table().columnOf(name);
+    for (const ContractFields::Field &f : fields())
+        if (f.name == name)
+            return f.column;
+    return QString();
 }
 
 const QStringList &columns()

@@ -59,7 +59,10 @@ const QList<Field> &fields()
 
 QString columnOf(const QString &control)
 {
-    return table().columnOf(control);
+    for (const Field &f : fields())
+        if (f.name == control)
+            return f.column;
+    return QString();
 }
 
 const ContractFields::Table &table()
@@ -72,7 +75,7 @@ const ContractFields::Table &table()
         .transaction = QStringLiteral("Y_GRGB"),
         .explainKind = QStringLiteral("Y_C99"),
         .fields = &fields(),
-        .statements = &statements(),
+        .statements = &statements,
         .selectForPrint = kSelectForPrint,
     };
     return t;

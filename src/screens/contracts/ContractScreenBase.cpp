@@ -198,7 +198,7 @@ QVariantMap ContractScreenBase::showStored(bool *readOk)
     FieldBinding::putAll(m_table, row, fields());
     m_secondBroker->setVisible(m_joint->isChecked());
     ctx().global.gExplainKind = row.value(m_table.explainKind).toString();
-    m_version = RecordStore::version(db, *m_table.statements, m_table.key(m_seq->text(), m_dat->text()));
+    m_version = RecordStore::version(db, m_table.statements(), m_table.key(m_seq->text(), m_dat->text()));
     return row;
 }
 
@@ -218,7 +218,7 @@ QLineEdit *ContractScreenBase::invalidDateBox() const
 
 std::optional<SaveOutcome> ContractScreenBase::save(const std::function<void(SaveRequest &)> &extend)
 {
-    SaveRequest request = ContractParts::saveRequest(ctx(), *m_table.statements, m_seq->text(), m_dat->text(),
+    SaveRequest request = ContractParts::saveRequest(ctx(), m_table.statements(), m_seq->text(), m_dat->text(),
                                                      DataMove_ProcessRTN(), m_version);
     if (extend)
         extend(request);
