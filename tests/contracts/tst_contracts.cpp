@@ -946,11 +946,7 @@ void TestContracts::storedRowsStayAsTheyWere()
 
 void TestContracts::blanksAndHiddenSecondBroker_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QStringList>("required");
-    QTest::newRow("sale") << 1 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")};
-    QTest::newRow("jeonse") << 2 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_22"), QStringLiteral("m_31")};
-    QTest::newRow("monthly rent") << 3 << QStringList{QStringLiteral("m_1"), QStringLiteral("m_8"), QStringLiteral("m_25"), QStringLiteral("m_34")};
+    requiredFieldsInOrder_data(); // each kind with its required fields
 }
 
 // What the shared binding writes for what was left blank follows this table's old rule (a date

@@ -63,8 +63,8 @@ const TableStatements &contractDelete()
         .remove = Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                     QStringLiteral("   and m_wkdt = :m_wkdt")}),
         .numbering = {},
-        .numberParam = QStringLiteral("M_WKNO"),
-        .dateParam = QStringLiteral("M_WKDT"),
+        .numberParam = ContractTable::table().number,
+        .dateParam = ContractTable::table().date,
         .sequence = {},
         .numberTaken = {},
     };
@@ -528,18 +528,7 @@ void TFQuery::SMDBGrid2DblClick()
     // Only the kinds stored in this table open from its list.
     if (kind.selectorIndex == 0 || kind.transaction == RightsContractTable::kTransaction)
         return;
-    C_Global &g = ctx().global;
-    g.gSelWorkNo = m_contracts.model->value(row, table.number).toString();
-    g.gSelWorkDate = m_contracts.model->value(row, table.date).toString();
-    g.gPropertyKind = m_contracts.model->value(row, table.propertyKind).toString();
-    g.gContractKind = kind.code;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);
-    QApplication::restoreOverrideCursor();
-    if (screen) {
-        m_refreshOnReturn = &m_contracts;
-        openOver(screen);
-    }
+    openStoredContract(m_contracts, row, table, kind.code);
 }
 
 void TFQuery::SMDBGrid3DblClick()
@@ -547,17 +536,22 @@ void TFQuery::SMDBGrid3DblClick()
     const int row = m_rights.view->currentRow();
     if (m_tabs->currentIndex() != 1 || !m_rights.model->isOpen() || row < 0)
         return;
+    openStoredContract(m_rights, row, RightsContractTable::table(),
+                       ContractKinds::ofTransaction(RightsContractTable::kTransaction).code);
+}
+
+void TFQuery::openStoredContract(Grid &grid, int row, const ContractFields::Table &table, const QString &code)
+{
     C_Global &g = ctx().global;
-    g.gSelWorkNo = m_rights.model->value(row, QStringLiteral("Y_WKNO")).toString();
-    g.gSelWorkDate = m_rights.model->value(row, QStringLiteral("Y_WKDT")).toString();
-    g.gPropertyKind = m_rights.model->value(row, QStringLiteral("Y_MMGB")).toString();
-    const ContractKind kind = ContractKinds::ofTransaction(RightsContractTable::kTransaction);
-    g.gContractKind = kind.code;
+    g.gSelWorkNo = grid.model->value(row, table.number).toString();
+    g.gSelWorkDate = grid.model->value(row, table.date).toString();
+    g.gPropertyKind = grid.model->value(row, table.propertyKind).toString();
+    g.gContractKind = code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);
+    Screen *screen = ctx().openers.createScreen(code, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
-        m_refreshOnReturn = &m_rights;
+        m_refreshOnReturn = &grid;
         openOver(screen);
     }
 }

@@ -79,6 +79,9 @@ private:
     void SMDBGrid1DblClick();
     void SMDBGrid2DblClick();
     void SMDBGrid3DblClick();
+    // Opens the contract of `row` of `grid` (a list of `table`) on the screen of kind `code`;
+    // the list is read again when it closes.
+    void openStoredContract(Grid &grid, int row, const ContractFields::Table &table, const QString &code);
     void screenOverClosed() override;
 
     QTabBar *m_tabs = nullptr;          // RsTab
