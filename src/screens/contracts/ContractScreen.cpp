@@ -4,40 +4,30 @@
 #include "ContractPrinting.h"
 #include "DatePartsField.h"
 #include "DatePickerField.h"
-#include "EmbeddedPicker.h"
 #include "FieldBinding.h"
-#include "PrintStrip.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
-#include "core/Hangul.h"
 #include "data/ContractTable.h"
 #include "data/FbTransaction.h"
-#include "data/RecordStore.h"
 #include "shell/SaveConflictQuestion.h"
 #include "data/ReferenceTables.h"
-#include "reports/PageModel.h"
 #include "reports/contracts/ContractReport.h"
 #include "shell/Platform.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/CodeCombo.h"
-#include "shell/input/DigitsOnlyFilter.h"
 #include "shell/input/DocumentScrollArea.h"
+#include "shell/input/DigitsOnlyFilter.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSqlDatabase>
-#include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using ContractForm::Slot;

@@ -5,14 +5,11 @@
 #include "ContractPrinting.h"
 #include "DatePartsField.h"
 #include "DatePickerField.h"
-#include "EmbeddedPicker.h"
 #include "FieldBinding.h"
-#include "PrintStrip.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
-#include "data/RecordStore.h"
 #include "data/RightsContractTable.h"
 #include "reports/contracts/RightsContractReport.h"
 #include "shell/Platform.h"
@@ -21,19 +18,14 @@
 #include "shell/input/CodeCombo.h"
 #include "shell/input/DocumentScrollArea.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
