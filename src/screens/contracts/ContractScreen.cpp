@@ -320,17 +320,15 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
 
 void ContractScreen::addPartyBlock(QVBoxLayout *doc, const QString &caption, std::array<Slot, 9> s, bool)
 {
-    auto *box = new QGroupBox(caption);
-    box->setObjectName(QStringLiteral("party_") + m_form.name(s[0]));
-    auto *v = new QVBoxLayout(box);
-    v->setSpacing(4);
+    const int widths[] = {0, 0, 150, 120, 100};
+    QGroupBox *box = partyBox(caption, QStringLiteral("party_") + m_form.name(s[0]),
+                              [&](int part, const QString &accessible) -> QWidget * {
+                                  if (part == 1)
+                                      return listField(s[1], accessible, ContractForm::identityKinds());
+                                  return textField(s[part], accessible, widths[part]);
+                              });
     const QString who = caption + QLatin1Char(' ');
-    v->addWidget(row({fixed(QStringLiteral("주  소")), textField(s[0], who + QStringLiteral("주소"))}, 1));
-    v->addWidget(row({listField(s[1], who + QStringLiteral("주민번호 구분"), ContractForm::identityKinds()),
-                      textField(s[2], who + QStringLiteral("주민번호"), 150), fixed(QStringLiteral("전화번호")),
-                      textField(s[3], who + QStringLiteral("전화번호"), 120), fixed(QStringLiteral("성 명")),
-                      textField(s[4], who + QStringLiteral("성명"), 100), fixed(QStringLiteral("(인)"))}));
-    v->addWidget(row({listField(s[5], who + QStringLiteral("대리인 구분"), ContractForm::secondPersonKinds()),
+    box->layout()->addWidget(row({listField(s[5], who + QStringLiteral("대리인 구분"), ContractForm::secondPersonKinds()),
                       textField(s[6], who + QStringLiteral("대리인 주민등록번호"), 150), fixed(QStringLiteral("전화번호")),
                       textField(s[7], who + QStringLiteral("대리인 전화번호"), 120), fixed(QStringLiteral("성 명")),
                       textField(s[8], who + QStringLiteral("대리인 성명"), 100), fixed(QStringLiteral("(인)"))}));

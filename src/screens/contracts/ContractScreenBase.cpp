@@ -125,6 +125,22 @@ QWidget *ContractScreenBase::sheet(QVBoxLayout *inner, QVBoxLayout **doc)
     return paper;
 }
 
+QGroupBox *ContractScreenBase::partyBox(const QString &caption, const QString &objectName, const PartyField &field)
+{
+    using ContractParts::fixed;
+    auto *box = new QGroupBox(caption);
+    box->setObjectName(objectName);
+    auto *v = new QVBoxLayout(box);
+    v->setSpacing(4);
+    const QString who = caption + QLatin1Char(' ');
+    v->addWidget(ContractParts::row({fixed(QStringLiteral("주  소")), field(0, who + QStringLiteral("주소"))}, 1));
+    v->addWidget(ContractParts::row({field(1, who + QStringLiteral("주민번호 구분")), field(2, who + QStringLiteral("주민번호")),
+                                     fixed(QStringLiteral("전화번호")), field(3, who + QStringLiteral("전화번호")),
+                                     fixed(QStringLiteral("성 명")), field(4, who + QStringLiteral("성명")),
+                                     fixed(QStringLiteral("(인)"))}));
+    return box;
+}
+
 QGroupBox *ContractScreenBase::brokerBlock(const QString &locationCaption, const QString &ownerNote,
                                            const BrokerField &field)
 {

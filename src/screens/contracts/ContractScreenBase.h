@@ -70,6 +70,10 @@ protected:
     // The broker and, under the joint-brokerage tick, the second broker. `field` makes the
     // text box of part 0-4 (address, office, owner, registration, telephone) of the broker or
     // the second broker.
+    // A party (caption 매도인, 양도인 …): its address, then the kind of its identity number, the
+    // number, telephone and name. `field` makes the field of part 0-4 in that order.
+    using PartyField = std::function<QWidget *(int part, const QString &accessible)>;
+    QGroupBox *partyBox(const QString &caption, const QString &objectName, const PartyField &field);
     using BrokerField = std::function<QLineEdit *(bool second, int part, const QString &accessible)>;
     QGroupBox *brokerBlock(const QString &locationCaption, const QString &ownerNote, const BrokerField &field);
 

@@ -1,5 +1,6 @@
 #include "TFYangdo.h"
 
+#include "ContractForm.h"
 #include "ContractKinds.h"
 #include "ContractParts.h"
 #include "ContractPrinting.h"
@@ -37,7 +38,6 @@ const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 �
 const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
 const QString kSpecKind = u"SS"_s;
 const QString kDefaultFee = u"7"_s;
-const QStringList kIdentityKinds{u"주민번호"_s, u"법인번호"_s, u"사업자번호"_s};
 
 // The empty text is stored as an empty, non-null string.
 QString nonNull(const QString &text)
@@ -247,21 +247,19 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
 
     // The parties.
     const auto party = [&](const QString &caption, int first) {
-        auto *box = new QGroupBox(caption);
-        box->setObjectName(u"party_y_%1"_s.arg(first));
-        auto *v = new QVBoxLayout(box);
-        const QString who = caption + u' ';
-        v->addWidget(row({fixed(u"주  소"_s), text(u"y_%1"_s.arg(first), who + u"주소"_s)}, 1));
-        auto *kind = new CodeComboBox;
-        kind->setObjectName(u"y_%1"_s.arg(first + 1));
-        kind->setAccessibleName(who + u"주민번호 구분"_s);
-        kind->addItems(kIdentityKinds);
-        kind->setCurrentIndex(0);
-        m_fields.insert(kind->objectName(), kind);
-        v->addWidget(row({kind, text(u"y_%1"_s.arg(first + 2), who + u"주민번호"_s, 150), fixed(u"전화번호"_s),
-                          text(u"y_%1"_s.arg(first + 3), who + u"전화번호"_s, 120), fixed(u"성 명"_s),
-                          text(u"y_%1"_s.arg(first + 4), who + u"성명"_s, 100), fixed(u"(인)"_s)}));
-        doc->addWidget(box);
+        const int widths[] = {0, 0, 150, 120, 100};
+        doc->addWidget(partyBox(caption, u"party_y_%1"_s.arg(first), [&](int part, const QString &accessible) -> QWidget * {
+            const QString name = u"y_%1"_s.arg(first + part);
+            if (part != 1)
+                return text(name, accessible, widths[part]);
+            auto *kind = new CodeComboBox;
+            kind->setObjectName(name);
+            kind->setAccessibleName(accessible);
+            kind->addItems(ContractForm::identityKinds());
+            kind->setCurrentIndex(0);
+            m_fields.insert(name, kind);
+            return kind;
+        }));
     };
     party(u"양도인"_s, 31);
     party(u"양수인"_s, 40);
