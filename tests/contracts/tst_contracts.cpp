@@ -156,6 +156,7 @@ private slots:
     void storedRowsStayAsTheyWere();
     void blanksAndHiddenSecondBroker_data();
     void blanksAndHiddenSecondBroker();
+    void reloadShowsAmountsTakenAwayMeanwhile();
 };
 
 void TestContracts::saleBalanceRules()
@@ -985,6 +986,40 @@ void TestContracts::blanksAndHiddenSecondBroker()
     QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
     r = f.row();
     QCOMPARE(r.value(QStringLiteral("M_C81")).toString(), QString());
+    QVERIFY(r.value(QStringLiteral("M_C32")).isNull());
+}
+
+// Another workstation took the loan and the interim payment out of the contract: reading it
+// again shows them gone, so the next save does not put them back.
+void TestContracts::reloadShowsAmountsTakenAwayMeanwhile()
+{
+    Fixture f(1);
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    f.fillRequired({QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_1"), QStringLiteral("소재지"));
+    f.type(QStringLiteral("m_8"), QStringLiteral("300000000"));
+    f.type(QStringLiteral("m_11"), QStringLiteral("50000000"));
+    f.type(QStringLiteral("m_13"), QStringLiteral("100000000"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C23")).toDouble(), 50000000.0);
+    QCOMPARE(f.row().value(QStringLiteral("M_C24")).toDouble(), 100000000.0);
+
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_c23 = 0, m_c24 = 0, m_c32 = null")));
+    f.type(QStringLiteral("m_1"), QStringLiteral("이 화면의 소재지"));
+    f.t.messages.choices = {0}; // read it again
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.value(QStringLiteral("m_11")), 0.0);
+    QVERIFY(!f.w(QStringLiteral("m_12"))->isEnabled());
+    QCOMPARE(f.value(QStringLiteral("m_13")), 0.0);
+    QVERIFY(f.w<DatePickerField>(QStringLiteral("m_14"))->isBlank());
+    QVERIFY(!f.w(QStringLiteral("m_14"))->isEnabled());
+
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    const QVariantMap r = f.row();
+    QCOMPARE(r.value(QStringLiteral("M_C23")).toDouble(), 0.0);
+    QCOMPARE(r.value(QStringLiteral("M_C24")).toDouble(), 0.0);
     QVERIFY(r.value(QStringLiteral("M_C32")).isNull());
 }
 
