@@ -8,6 +8,8 @@ namespace RightsContractTable {
 const QList<Field> &fields()
 {
     using K = FieldKind;
+    using ContractFields::JointOnly;
+    using ContractFields::KeepBlanks;
     static const QList<Field> list = [] {
         QList<Field> f{
             {QStringLiteral("y_1"), QStringLiteral("Y_MLOC"), K::Text},
@@ -20,7 +22,7 @@ const QList<Field> &fields()
             {QStringLiteral("y_9"), QStringLiteral("Y_C13"), K::Amount},
             {QStringLiteral("y_10"), QStringLiteral("Y_C14"), K::Amount},
             {QStringLiteral("y_11"), QStringLiteral("Y_C15"), K::Amount},
-            {QStringLiteral("y_12"), QStringLiteral("Y_C16"), K::Memo},
+            {QStringLiteral("y_12"), QStringLiteral("Y_C16"), K::Memo, KeepBlanks}, // what is handed over keeps its blanks
             {QStringLiteral("y_8"), QStringLiteral("Y_C20"), K::Text},
             {QStringLiteral("y_99"), QStringLiteral("Y_C21"), K::Date},
             {QStringLiteral("y_109"), QStringLiteral("Y_C22"), K::Date},
@@ -49,7 +51,7 @@ const QList<Field> &fields()
             }
         f.append({QStringLiteral("sCheckBox1"), QStringLiteral("Y_C60"), K::Joint});
         for (int n = 0; n < 5; ++n)
-            f.append({QStringLiteral("y_%1").arg(54 + n), QStringLiteral("Y_C%1").arg(61 + n), K::Text});
+            f.append({QStringLiteral("y_%1").arg(54 + n), QStringLiteral("Y_C%1").arg(61 + n), K::Text, JointOnly});
         return f;
     }();
     return list;
@@ -58,9 +60,25 @@ const QList<Field> &fields()
 QString columnOf(const QString &control)
 {
     for (const Field &f : fields())
-        if (f.control == control)
+        if (f.name == control)
             return f.column;
     return QString();
+}
+
+const ContractFields::Table &table()
+{
+    static const ContractFields::Table t{
+        .name = QStringLiteral("T_YCONTRACT"),
+        .number = QStringLiteral("Y_WKNO"),
+        .date = QStringLiteral("Y_WKDT"),
+        .propertyKind = QStringLiteral("Y_MMGB"),
+        .transaction = QStringLiteral("Y_GRGB"),
+        .explainKind = QStringLiteral("Y_C99"),
+        .fields = &fields(),
+        .statements = &statements,
+        .selectForPrint = kSelectForPrint,
+    };
+    return t;
 }
 
 const QStringList &columns()
@@ -112,9 +130,7 @@ const TableStatements &statements()
 
 QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
 {
-    return Sql::readOne(db, kSelectForPrint,
-                        {{QStringLiteral("Y_WKNO"), workNo.trimmed().toInt()}, {QStringLiteral("Y_WKDT"), workDate}},
-                        ok);
+    return table().read(db, workNo, workDate, ok);
 }
 
 QStringList browseLines()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContractFields.h"
 #include "RecordStore.h"
 
 #include <QList>
@@ -15,21 +16,19 @@ namespace RightsContractTable {
 // Every column in insert order (53).
 const QStringList &columns();
 
-// What a column holds on the contract screen.
-enum class FieldKind { Text, Memo, Amount, Date, Choice, DateParts, Joint };
+using FieldKind = ContractFields::Kind;
+using Field = ContractFields::Field;
 
-// One screen field and its column. The columns written by the program itself (the key, the
-// kind of property and of transaction, the explanation kind) have no field.
-struct Field
-{
-    QString control; // y_1 … ; for DateParts the year box (the month and day follow it)
-    QString column;
-    FieldKind kind;
-};
+// One screen field a column, named after its control (y_1 …; for DateParts the year box, the
+// month and day follow it). The columns written by the program itself (the key, the kind of
+// property and of transaction, the explanation kind) have no field.
 const QList<Field> &fields();
 
 // The column a screen field is stored in (empty for none).
 QString columnOf(const QString &control);
+
+// The description the screen, the printout and the browser read.
+const ContractFields::Table &table();
 
 // Select, insert, update and delete by key, the numbering statement and the sequence.
 const TableStatements &statements();

@@ -154,6 +154,9 @@ private slots:
     void closeAsksBeforeDroppingTypedChanges();
     void storedRowsStayAsTheyWere_data();
     void storedRowsStayAsTheyWere();
+    void blanksAndHiddenSecondBroker_data();
+    void blanksAndHiddenSecondBroker();
+    void reloadShowsAmountsTakenAwayMeanwhile();
 };
 
 void TestContracts::saleBalanceRules()
@@ -940,6 +943,84 @@ void TestContracts::storedRowsStayAsTheyWere()
     auto *again = static_cast<ContractScreen *>(f.t.openContract(kind, &f.window));
     const QString reloaded = compareWithGolden(again->DataMove_ProcessRTN(), golden + QStringLiteral("_reloaded"));
     QVERIFY2(reloaded.isEmpty(), qPrintable(reloaded));
+}
+
+void TestContracts::blanksAndHiddenSecondBroker_data()
+{
+    requiredFieldsInOrder_data(); // each kind with its required fields
+}
+
+// What the shared binding writes for what was left blank follows this table's old rule (a date
+// never picked and a loan's fate without a loan stay null; the joint mark and the second broker
+// are the empty text), and a second broker stored without the joint mark is not shown, nor
+// written back.
+void TestContracts::blanksAndHiddenSecondBroker()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, required);
+    using Slot = ContractForm::Slot;
+    Fixture f(kind);
+    f.fillRequired(required);
+    if (kind == 1)
+        f.type(QStringLiteral("m_8"), QStringLiteral("100000000")); // the sale price, an amount
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QVariantMap r = f.row();
+    QVERIFY(r.value(QStringLiteral("M_C32")).isNull()); // the first interim payment's date
+    QVERIFY(r.value(QStringLiteral("M_C30")).isNull()); // no loan, so no loan terms
+    for (const QString &column : {QStringLiteral("M_C80"), QStringLiteral("M_C81"), QStringLiteral("M_C85")}) {
+        QVERIFY2(!r.value(column).isNull(), qPrintable(column));
+        QCOMPARE(r.value(column).toString(), QString());
+    }
+
+    // An older program left the second broker in the row without the joint mark.
+    QVERIFY(QSqlQuery(QSqlDatabase::database(f.t.ctx.connectionName))
+                .exec(QStringLiteral("update t_mcontract set m_c81 = '옛 주소', m_c80 = ''")));
+    f.t.global.gContractKind = QString::fromLatin1(kind == 1 ? "MM" : kind == 2 ? "JJ" : "WW");
+    f.t.global.gSelWorkNo = f.text(QStringLiteral("SEQ"));
+    f.t.global.gSelWorkDate = f.text(QStringLiteral("DAT"));
+    auto *again = static_cast<ContractScreen *>(f.t.openContract(kind, &f.window));
+    QVERIFY(!again->findChild<QCheckBox *>(QStringLiteral("sCheckBox1"))->isChecked());
+    QCOMPARE(static_cast<QLineEdit *>(again->control(Slot::Broker2Address))->text(), QString());
+    again->findChild<QPushButton *>(QStringLiteral("b_Save"))->click();
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    r = f.row();
+    QCOMPARE(r.value(QStringLiteral("M_C81")).toString(), QString());
+    QVERIFY(r.value(QStringLiteral("M_C32")).isNull());
+}
+
+// Another workstation took the loan and the interim payment out of the contract: reading it
+// again shows them gone, so the next save does not put them back.
+void TestContracts::reloadShowsAmountsTakenAwayMeanwhile()
+{
+    Fixture f(1);
+    QSqlDatabase db = QSqlDatabase::database(f.t.ctx.connectionName);
+    f.fillRequired({QStringLiteral("m_25"), QStringLiteral("m_34")});
+    f.type(QStringLiteral("m_1"), QStringLiteral("소재지"));
+    f.type(QStringLiteral("m_8"), QStringLiteral("300000000"));
+    f.type(QStringLiteral("m_11"), QStringLiteral("50000000"));
+    f.type(QStringLiteral("m_13"), QStringLiteral("100000000"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    QCOMPARE(f.row().value(QStringLiteral("M_C23")).toDouble(), 50000000.0);
+    QCOMPARE(f.row().value(QStringLiteral("M_C24")).toDouble(), 100000000.0);
+
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_c23 = 0, m_c24 = 0, m_c32 = null")));
+    f.type(QStringLiteral("m_1"), QStringLiteral("이 화면의 소재지"));
+    f.t.messages.choices = {0}; // read it again
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.value(QStringLiteral("m_11")), 0.0);
+    QVERIFY(!f.w(QStringLiteral("m_12"))->isEnabled());
+    QCOMPARE(f.value(QStringLiteral("m_13")), 0.0);
+    QVERIFY(f.w<DatePickerField>(QStringLiteral("m_14"))->isBlank());
+    QVERIFY(!f.w(QStringLiteral("m_14"))->isEnabled());
+
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    const QVariantMap r = f.row();
+    QCOMPARE(r.value(QStringLiteral("M_C23")).toDouble(), 0.0);
+    QCOMPARE(r.value(QStringLiteral("M_C24")).toDouble(), 0.0);
+    QVERIFY(r.value(QStringLiteral("M_C32")).isNull());
 }
 
 QTEST_MAIN(TestContracts)

@@ -209,6 +209,8 @@ private slots:
     void clausePickerEmbedsAndFreesTheTitleBar();
     void fiveYearReportReadsSavedRows();
     void closeAsksBeforeDroppingTypedChanges();
+    void contractDateTypedInParts_data();
+    void contractDateTypedInParts();
 };
 
 void TestRightsContract::newContractDefaults()
@@ -645,6 +647,50 @@ void TestRightsContract::closeAsksBeforeDroppingTypedChanges()
     QTest::qWait(1);
     QVERIFY(again.isNull());
     QCOMPARE(f.t.messages.saveQuestions.size(), 3);
+}
+
+void TestRightsContract::contractDateTypedInParts_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("stored"); // empty with `refusedAt`
+    QTest::addColumn<QString>("refusedAt");
+    QTest::newRow("one-digit month and day") << u"2026"_s << u"3"_s << u"9"_s << u"2026-03-09"_s << QString();
+    QTest::newRow("two digits each") << u"2027"_s << u"12"_s << u"31"_s << u"2027-12-31"_s << QString();
+    QTest::newRow("no date at all") << QString() << QString() << QString() << QString() << QString();
+    QTest::newRow("two-digit year") << u"26"_s << u"3"_s << u"9"_s << QString() << u"y_28"_s;
+    QTest::newRow("month 13") << u"2026"_s << u"13"_s << u"1"_s << QString() << u"y_29"_s;
+    QTest::newRow("31 April") << u"2026"_s << u"4"_s << u"31"_s << QString() << u"y_30"_s;
+    QTest::newRow("29 February of a common year") << u"2027"_s << u"2"_s << u"29"_s << QString() << u"y_30"_s;
+    QTest::newRow("day left out") << u"2026"_s << u"4"_s << QString() << QString() << u"y_30"_s;
+}
+
+// The contract date's three boxes typed with keys: stored as one padded date, as the empty text
+// when all are empty, or refused with the focus on the box at fault.
+void TestRightsContract::contractDateTypedInParts()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusedAt);
+    Fixture f;
+    f.fillRequired();
+    f.type(u"y_28"_s, year);
+    f.type(u"y_29"_s, month);
+    f.type(u"y_30"_s, day);
+    f.save();
+    if (!refusedAt.isEmpty()) {
+        QCOMPARE(f.t.messages.lastText(), u" 입력자료를 체크하시오.   "_s);
+        QTRY_VERIFY2(f.w(refusedAt)->hasFocus(), qPrintable(refusedAt));
+        QVERIFY(f.row().isEmpty());
+        return;
+    }
+    QCOMPARE(f.t.messages.lastText(), u"  Data INSERT OK !!!  "_s);
+    const QVariant v = f.row().value(u"Y_C40"_s);
+    QVERIFY(!v.isNull());
+    QCOMPARE(v.toString(), stored);
 }
 
 QTEST_MAIN(TestRightsContract)

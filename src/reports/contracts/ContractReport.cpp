@@ -3,12 +3,25 @@
 
 #include "core/Formats.h"
 #include "core/Hangul.h"
+#include "data/ContractTable.h"
 #include "reports/PageRenderer.h"
 
 #include <QHash>
 #include <QList>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The column of a field of T_MCONTRACT.
+QString col(const char16_t *field)
+{
+    const QString column = ContractTable::columnOf(QString::fromUtf16(field));
+    Q_ASSERT_X(!column.isEmpty(), "ContractReport", "no such field");
+    return column;
+}
+
+} // namespace
 
 namespace ContractPrint {
 
@@ -68,48 +81,50 @@ public:
         const bool sale = type == ContractType::Sale;
         const bool rent = type == ContractType::MonthlyRent;
 
-        add(u"location"_s, u"M_MLOC"_s);
+        add(u"location"_s, col(u"location"));
+        const char16_t *const property[] = {u"landCategory", u"landRight", u"landArea",
+                                            u"structure",    u"use",       u"buildingArea"};
         for (int n = 1; n <= 6; ++n) {
             // 지목 and 구조 are chosen from lists whose placeholder older rows stored.
             const bool chosen = n == 1 || n == 4;
-            add(u"property.%1"_s.arg(n), u"M_C%1"_s.arg(n), chosen ? Fill::Choice : Fill::Text);
+            add(u"property.%1"_s.arg(n), col(property[n - 1]), chosen ? Fill::Choice : Fill::Text);
         }
         if (!sale) {
-            add(u"leased.part"_s, u"M_C7"_s);
-            add(u"leased.area"_s, u"M_C8"_s);
+            add(u"leased.part"_s, col(u"leasedPart"));
+            add(u"leased.area"_s, col(u"leasedArea"));
         }
-        add(u"price.words"_s, u"M_C21"_s, Fill::Words);
+        add(u"price.words"_s, col(u"price"), Fill::Words);
         // The sale form shows the won sign before the price; the leases print the bare figure.
-        add(u"price.figure"_s, u"M_C21"_s, sale ? Fill::WonSign : Fill::Grouped);
-        add(u"down.words"_s, u"M_C22"_s, Fill::Words);
-        add(u"down.receiver"_s, u"M_C31"_s);
+        add(u"price.figure"_s, col(u"price"), sale ? Fill::WonSign : Fill::Grouped);
+        add(u"down.words"_s, col(u"down"), Fill::Words);
+        add(u"down.receiver"_s, col(u"receiver"));
         if (sale) {
-            add(u"loan.words"_s, u"M_C23"_s, Fill::Words);
-            add(u"loan.terms"_s, u"M_C30"_s, Fill::Text, Gate::Loan);
+            add(u"loan.words"_s, col(u"loan"), Fill::Words);
+            add(u"loan.terms"_s, col(u"loanMode"), Fill::Text, Gate::Loan);
         }
-        add(u"interim.words"_s, u"M_C24"_s, Fill::Words);
-        date(u"interim"_s, u"M_C32"_s);
+        add(u"interim.words"_s, col(u"interim1"), Fill::Words);
+        date(u"interim"_s, col(u"interim1Date"));
         if (sale) {
-            add(u"interim2.words"_s, u"M_C25"_s, Fill::Words);
-            date(u"interim2"_s, u"M_C33"_s);
+            add(u"interim2.words"_s, col(u"interim2"), Fill::Words);
+            date(u"interim2"_s, col(u"interim2Date"));
         }
-        add(u"balance.words"_s, u"M_C26"_s, Fill::Words);
-        date(u"balance"_s, u"M_C34"_s);
+        add(u"balance.words"_s, col(u"balance"), Fill::Words);
+        date(u"balance"_s, col(u"balanceDate"));
         if (rent) {
-            add(u"rent.words"_s, u"M_C27"_s, Fill::Words);
-            add(u"rent.when"_s, u"M_C28"_s);
-            add(u"rent.day"_s, u"M_C29"_s);
+            add(u"rent.words"_s, col(u"rent"), Fill::Words);
+            add(u"rent.when"_s, col(u"rentMode"));
+            add(u"rent.day"_s, col(u"rentDay"));
         }
-        date(u"delivery"_s, u"M_C41"_s);
+        date(u"delivery"_s, col(u"delivery"));
         if (!sale)
-            date(u"leaseEnd"_s, u"M_C42"_s);
-        date(u"explained"_s, u"M_C43"_s);
-        add(u"terms"_s, u"M_C45"_s, Fill::Memo);
-        date(u"signed"_s, u"M_C49"_s);
-        party(u"a"_s, 51, Gate::SecondPersonA);
-        party(u"b"_s, 61, Gate::SecondPersonB);
-        broker(u"broker"_s, 71, Gate::Always);
-        broker(u"broker2"_s, 81, Gate::JointBroker);
+            date(u"leaseEnd"_s, col(u"leaseEnd"));
+        date(u"explained"_s, col(u"explained"));
+        add(u"terms"_s, col(u"terms"), Fill::Memo);
+        date(u"signed"_s, col(u"signed"));
+        party(u"a"_s, u"seller"_s, Gate::SecondPersonA);
+        party(u"b"_s, u"buyer"_s, Gate::SecondPersonB);
+        broker(u"broker"_s, Gate::Always);
+        broker(u"broker2"_s, Gate::JointBroker);
     }
 
     QString title() const { return m_prefix + u"Title"_s; }
@@ -137,22 +152,25 @@ private:
     }
     // Address, identity number, telephone and name, then the agent's or co-owner's number,
     // telephone and name (the kinds of both numbers go to the captions, not to data labels).
-    void party(const QString &side, int first, Gate second)
+    void party(const QString &side, const QString &party, Gate second)
     {
-        const auto column = [first](int offset) { return u"M_C%1"_s.arg(first + offset); };
-        add(side + u".address"_s, column(0));
-        add(side + u".id"_s, column(2));
-        add(side + u".phone"_s, column(3));
-        add(side + u".name"_s, column(4));
-        add(side + u".second.id"_s, column(6), Fill::Text, second);
-        add(side + u".second.phone"_s, column(7), Fill::Text, second);
-        add(side + u".second.name"_s, column(8), Fill::Text, second);
+        const auto column = [&party](const char16_t *part) {
+            return ContractTable::columnOf(party + QString::fromUtf16(part));
+        };
+        add(side + u".address"_s, column(u"Address"));
+        add(side + u".id"_s, column(u"IdNo"));
+        add(side + u".phone"_s, column(u"Phone"));
+        add(side + u".name"_s, column(u"Name"));
+        add(side + u".second.id"_s, column(u"2No"), Fill::Text, second);
+        add(side + u".second.phone"_s, column(u"2Phone"), Fill::Text, second);
+        add(side + u".second.name"_s, column(u"2Name"), Fill::Text, second);
     }
-    void broker(const QString &who, int first, Gate gate)
+    void broker(const QString &who, Gate gate)
     {
         const QStringList parts{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
+        const QStringList fields{u"Address"_s, u"Office"_s, u"Owner"_s, u"RegNo"_s, u"Phone"_s};
         for (int n = 0; n < parts.size(); ++n)
-            add(who + u'.' + parts.at(n), u"M_C%1"_s.arg(first + n), Fill::Text, gate);
+            add(who + u'.' + parts.at(n), ContractTable::columnOf(who + fields.at(n)), Fill::Text, gate);
     }
 
     QString m_prefix;
@@ -493,13 +511,13 @@ bool gateOpen(const QVariantMap &row, Gate gate)
         return true;
     case Gate::Loan:
         // A loan text stays in the row when the loan is later set back to 0.
-        return amount(row, u"M_C23"_s) > 0;
+        return amount(row, col(u"loan")) > 0;
     case Gate::SecondPersonA:
-        return secondPersonGiven(row, u"M_C56"_s);
+        return secondPersonGiven(row, col(u"seller2Kind"));
     case Gate::SecondPersonB:
-        return secondPersonGiven(row, u"M_C66"_s);
+        return secondPersonGiven(row, col(u"buyer2Kind"));
     case Gate::JointBroker:
-        return text(row, u"M_C80"_s).trimmed() == u"Y"_s;
+        return text(row, col(u"joint")).trimmed() == u"Y"_s;
     }
     return false;
 }
@@ -541,15 +559,15 @@ void fillIdentityCaptions(Report::Document &doc, const QVariantMap &row)
     const struct
     {
         const char16_t *label;
-        const char16_t *column;
+        const char16_t *field;
         bool secondPerson;
-    } captions[] = {{u"QRLabel8", u"M_C52", false},
-                    {u"QRLabel9", u"M_C56", true},
-                    {u"QRLabel17", u"M_C62", false},
-                    {u"QRLabel18", u"M_C66", true}};
+    } captions[] = {{u"QRLabel8", u"sellerIdKind", false},
+                    {u"QRLabel9", u"seller2Kind", true},
+                    {u"QRLabel17", u"buyerIdKind", false},
+                    {u"QRLabel18", u"buyer2Kind", true}};
     for (const auto &c : captions) {
         const QString label = QString::fromUtf16(c.label);
-        const QString column = QString::fromUtf16(c.column);
+        const QString column = col(c.field);
         const QString kind = text(row, column).trimmed();
         QString shown;
         if (c.secondPerson)
@@ -623,14 +641,14 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
     for (const Field &f : fields.all())
         doc.setLabel(f.name, valueOf(row, f));
     fillIdentityCaptions(doc, row);
-    const bool small = ContractPrint::memoLineCount(text(row, u"M_C45"_s)) >= ContractPrint::kSmallMemoFromLines;
+    const bool small = ContractPrint::memoLineCount(text(row, col(u"terms"))) >= ContractPrint::kSmallMemoFromLines;
     for (Report::Item *i : doc.labels(fields.name(u"terms"_s)))
         i->font.pointSize = small ? 8 : 10;
-    const QString signedOn = text(row, u"M_C49"_s);
+    const QString signedOn = text(row, col(u"signed"));
     const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
-        title.trimmed(), text(row, u"M_WKNO"_s), text(row, u"M_WKDT"_s), ContractPrint::datePart(signedOn, 0),
+        title.trimmed(), text(row, ContractTable::table().number), text(row, ContractTable::table().date), ContractPrint::datePart(signedOn, 0),
         ContractPrint::datePart(signedOn, 1), ContractPrint::datePart(signedOn, 2));
-    continueTerms(doc, fields.name(u"terms"_s), kSmallTermsPt, particulars, u"소재지 "_s + text(row, u"M_MLOC"_s));
+    continueTerms(doc, fields.name(u"terms"_s), kSmallTermsPt, particulars, u"소재지 "_s + text(row, col(u"location")));
     return doc;
 }
 

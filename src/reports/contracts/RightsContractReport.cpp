@@ -5,6 +5,7 @@
 
 #include "core/Formats.h"
 #include "core/Hangul.h"
+#include "data/RightsContractTable.h"
 #include "reports/PageRenderer.h"
 
 using namespace Qt::StringLiterals;
@@ -307,32 +308,38 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     brokerBlock(s, y);
     page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
 
-    // Fill, in the order of the form.
-    const auto date = [&](const QString &column, int first) {
-        for (int part = 0; part < 3; ++part)
-            doc.setLabel(u"y_%1"_s.arg(first + part), ContractPrint::datePart(text(row, column), part));
+    // Fill, in the order of the form. The row's columns are named by the screen field that
+    // holds them (RightsContractTable), the printout's labels by their own numbers.
+    const auto col = [](const char16_t *screenField) {
+        const QString column = RightsContractTable::columnOf(QString::fromUtf16(screenField));
+        Q_ASSERT_X(!column.isEmpty(), "RightsContractReport", "no such field");
+        return column;
     };
-    doc.setLabel(u"y_1"_s, text(row, u"Y_MLOC"_s));
-    for (int n = 2; n <= 5; ++n)
-        doc.setLabel(u"y_%1"_s.arg(n), text(row, u"Y_C%1"_s.arg(n - 1)));
-    doc.setLabel(u"y_6"_s, words(row, u"Y_C11"_s));
-    doc.setLabel(u"y_7"_s, Won::withSign(row.value(u"Y_C11"_s).toDouble()));
-    doc.setLabel(u"y_8"_s, words(row, u"Y_C12"_s));
-    doc.setLabel(u"y_9"_s, text(row, u"Y_C20"_s));
-    doc.setLabel(u"y_10"_s, words(row, u"Y_C13"_s));
-    date(u"Y_C21"_s, 11);
-    doc.setLabel(u"y_14"_s, words(row, u"Y_C14"_s));
-    date(u"Y_C22"_s, 15);
-    doc.setLabel(u"y_18"_s, words(row, u"Y_C15"_s));
-    date(u"Y_C23"_s, 19);
-    doc.setLabel(u"y_22"_s, memo(row, u"Y_C16"_s));
+    const auto screenField = [](int n) { return u"y_%1"_s.arg(n); };
+    const auto date = [&](const char16_t *field, int first) {
+        for (int part = 0; part < 3; ++part)
+            doc.setLabel(u"y_%1"_s.arg(first + part), ContractPrint::datePart(text(row, col(field)), part));
+    };
+    for (int n = 1; n <= 5; ++n) // location, trade name, area, business, permit
+        doc.setLabel(u"y_%1"_s.arg(n), text(row, RightsContractTable::columnOf(screenField(n))));
+    doc.setLabel(u"y_6"_s, words(row, col(u"y_6")));
+    doc.setLabel(u"y_7"_s, Won::withSign(row.value(col(u"y_6")).toDouble()));
+    doc.setLabel(u"y_8"_s, words(row, col(u"y_7")));
+    doc.setLabel(u"y_9"_s, text(row, col(u"y_8")));
+    doc.setLabel(u"y_10"_s, words(row, col(u"y_9")));
+    date(u"y_99", 11);
+    doc.setLabel(u"y_14"_s, words(row, col(u"y_10")));
+    date(u"y_109", 15);
+    doc.setLabel(u"y_18"_s, words(row, col(u"y_11")));
+    date(u"y_119", 19);
+    doc.setLabel(u"y_22"_s, memo(row, col(u"y_12")));
     setMemoSize(doc, u"y_22"_s);
-    doc.setLabel(u"y_23"_s, text(row, u"Y_C26"_s));
-    doc.setLabel(u"y_24"_s, text(row, u"Y_C27"_s));
-    doc.setLabel(u"y_25"_s, text(row, u"Y_C31"_s));
-    doc.setLabel(u"y_26"_s, text(row, u"Y_C32"_s));
-    doc.setLabel(u"y_27"_s, text(row, u"Y_C33"_s));
-    const std::pair<QString, int> lease[] = {{u"Y_C34"_s, 28}, {u"Y_C35"_s, 30}};
+    doc.setLabel(u"y_23"_s, text(row, col(u"y_13")));
+    doc.setLabel(u"y_24"_s, text(row, col(u"y_14")));
+    doc.setLabel(u"y_25"_s, text(row, col(u"y_15")));
+    doc.setLabel(u"y_26"_s, text(row, col(u"y_16")));
+    doc.setLabel(u"y_27"_s, text(row, col(u"y_17")));
+    const std::pair<QString, int> lease[] = {{col(u"y_18"), 28}, {col(u"y_19"), 30}};
     for (const auto &[column, first] : lease) {
         const QString w = words(row, column);
         doc.setLabel(u"y_%1"_s.arg(first), w);
@@ -341,32 +348,34 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
                 i->font.pointSize = 8;
         doc.setLabel(u"y_%1"_s.arg(first + 1), Won::grouped(row.value(column).toDouble()));
     }
-    date(u"Y_C36"_s, 32);
-    date(u"Y_C37"_s, 35);
-    doc.setLabel(u"y_38"_s, text(row, u"Y_C38"_s));
-    doc.setLabel(u"y_39"_s, memo(row, u"Y_C39"_s));
+    date(u"y_201", 32);
+    date(u"y_231", 35);
+    doc.setLabel(u"y_38"_s, text(row, col(u"y_26")));
+    doc.setLabel(u"y_39"_s, memo(row, col(u"y_27")));
     setMemoSize(doc, u"y_39"_s);
-    date(u"Y_C40"_s, 40);
+    date(u"y_28", 40);
     for (int n = 0; n < 2; ++n) {
         const int label = 43 + 4 * n;
-        const int column = 41 + 5 * n;
-        doc.setLabel(u"y_%1"_s.arg(label), text(row, u"Y_C%1"_s.arg(column)));
-        fillIdCaption(doc, n == 0 ? RightsPrint::kTransferorIdCaption : RightsPrint::kTransfereeIdCaption,
-                      text(row, u"Y_C%1"_s.arg(column + 1)));
+        const int first = 31 + 9 * n; // the party's address on the screen; its kind, number, phone and name follow
+        const auto party = [&](int k) { return text(row, RightsContractTable::columnOf(screenField(first + k))); };
+        doc.setLabel(u"y_%1"_s.arg(label), party(0));
+        fillIdCaption(doc, n == 0 ? RightsPrint::kTransferorIdCaption : RightsPrint::kTransfereeIdCaption, party(1));
         for (int k = 1; k <= 3; ++k)
-            doc.setLabel(u"y_%1"_s.arg(label + k), text(row, u"Y_C%1"_s.arg(column + 1 + k)));
+            doc.setLabel(u"y_%1"_s.arg(label + k), party(1 + k));
     }
-    const bool joint = text(row, u"Y_C60"_s).trimmed() == u"Y"_s;
+    const bool joint = text(row, col(u"sCheckBox1")).trimmed() == u"Y"_s;
     for (int n = 0; n < 5; ++n) {
-        doc.setLabel(u"y_%1"_s.arg(51 + n), text(row, u"Y_C%1"_s.arg(51 + n)));
-        doc.setLabel(u"y_%1"_s.arg(56 + n), joint ? text(row, u"Y_C%1"_s.arg(61 + n)) : QString());
+        doc.setLabel(u"y_%1"_s.arg(51 + n), text(row, RightsContractTable::columnOf(screenField(49 + n))));
+        doc.setLabel(u"y_%1"_s.arg(56 + n),
+                     joint ? text(row, RightsContractTable::columnOf(screenField(54 + n))) : QString());
     }
 
     // Special terms are never cut: what the box cannot hold goes on over further pages.
-    const QString contractDate = text(row, u"Y_C40"_s);
+    const ContractFields::Table &table = RightsContractTable::table();
+    const QString contractDate = text(row, col(u"y_28"));
     const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
-        RightsPrint::kTitle, text(row, u"Y_WKNO"_s), text(row, u"Y_WKDT"_s), ContractPrint::datePart(contractDate, 0),
+        RightsPrint::kTitle, text(row, table.number), text(row, table.date), ContractPrint::datePart(contractDate, 0),
         ContractPrint::datePart(contractDate, 1), ContractPrint::datePart(contractDate, 2));
-    continueTerms(doc, u"y_39"_s, 7, particulars, u"소재지 "_s + text(row, u"Y_MLOC"_s));
+    continueTerms(doc, u"y_39"_s, 7, particulars, u"소재지 "_s + text(row, col(u"y_1")));
     return doc;
 }

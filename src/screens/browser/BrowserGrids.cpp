@@ -1,5 +1,8 @@
 #include "BrowserGrids.h"
 
+#include "data/ContractTable.h"
+#include "data/RightsContractTable.h"
+
 namespace BrowserGrids {
 
 namespace {
@@ -9,6 +12,15 @@ using Format = GridColumn::Format;
 GridColumn col(const QString &title, const QString &field, Format format = Format::Text, int width = 0)
 {
     return {title, field, format, width};
+}
+
+// A contract table's column by its field name, as the screens and the printout name it.
+GridColumn field(const ContractFields::Table &table, const QString &title, const QString &name,
+                 Format format = Format::Text, int width = 0)
+{
+    const QString column = table.columnOf(name);
+    Q_ASSERT_X(!column.isEmpty(), "BrowserGrids", qPrintable(name));
+    return col(title, column, format, width);
 }
 
 // Untitled columns (the grid shows the column name) with numbers from `first` to `last`.
@@ -68,45 +80,48 @@ QList<GridColumn> customers()
 
 QList<GridColumn> contracts()
 {
+    const ContractFields::Table &m = ContractTable::table();
     QList<GridColumn> list{
-        col(QStringLiteral("작업일자"), QStringLiteral("M_WKDT"), Format::Text, 90),
-        col(QStringLiteral("매물구분"), QStringLiteral("M_MMGB"), Format::Text, 90),
-        col(QStringLiteral("거래"), QStringLiteral("M_GRGB")),
-        col(QStringLiteral("소재지"), QStringLiteral("M_MLOC"), Format::Text, 220),
-        col(QStringLiteral("계약일자"), QStringLiteral("M_C49"), Format::Text, 90),
-        col(QStringLiteral("매도인"), QStringLiteral("M_C55"), Format::Text, 80),
-        col(QStringLiteral("전화번호"), QStringLiteral("M_C54"), Format::Text, 110),
-        col(QStringLiteral("매수인"), QStringLiteral("M_C65"), Format::Text, 80),
-        col(QStringLiteral("전화번호"), QStringLiteral("M_C64"), Format::Text, 110),
-        col(QStringLiteral("매매대금"), QStringLiteral("M_C21"), Format::Won, 110),
-        col(QStringLiteral("계약금"), QStringLiteral("M_C22"), Format::Won, 100),
-        col(QStringLiteral("융자금"), QStringLiteral("M_C23"), Format::Won, 100),
-        col(QStringLiteral("중도금1"), QStringLiteral("M_C24"), Format::Won, 100),
-        col(QStringLiteral("중도금2"), QStringLiteral("M_C25"), Format::Won, 100),
-        col(QStringLiteral("잔금"), QStringLiteral("M_C26"), Format::Won, 110),
-        col(QStringLiteral("지목"), QStringLiteral("M_C1")),
-        col(QStringLiteral("대지권"), QStringLiteral("M_C2")),
-        col(QStringLiteral("면적"), QStringLiteral("M_C3")),
-        col(QStringLiteral("구조"), QStringLiteral("M_C4"), Format::Text, 100),
-        col(QStringLiteral("용도"), QStringLiteral("M_C5")),
-        col(QStringLiteral("면적"), QStringLiteral("M_C6")),
-        col(QStringLiteral("차임"), QStringLiteral("M_C27"), Format::Won, 90),
-        col(QStringLiteral("지불방법"), QStringLiteral("M_C28")),
-        col(QStringLiteral("지불일자"), QStringLiteral("M_C29")),
-        col(QStringLiteral("융자금 특약"), QStringLiteral("M_C30"), Format::Text, 200),
+        col(QStringLiteral("작업일자"), m.date, Format::Text, 90),
+        col(QStringLiteral("매물구분"), m.propertyKind, Format::Text, 90),
+        col(QStringLiteral("거래"), m.transaction),
+        field(m, QStringLiteral("소재지"), QStringLiteral("location"), Format::Text, 220),
+        field(m, QStringLiteral("계약일자"), QStringLiteral("signed"), Format::Text, 90),
+        field(m, QStringLiteral("매도인"), QStringLiteral("sellerName"), Format::Text, 80),
+        field(m, QStringLiteral("전화번호"), QStringLiteral("sellerPhone"), Format::Text, 110),
+        field(m, QStringLiteral("매수인"), QStringLiteral("buyerName"), Format::Text, 80),
+        field(m, QStringLiteral("전화번호"), QStringLiteral("buyerPhone"), Format::Text, 110),
+        field(m, QStringLiteral("매매대금"), QStringLiteral("price"), Format::Won, 110),
+        field(m, QStringLiteral("계약금"), QStringLiteral("down"), Format::Won, 100),
+        field(m, QStringLiteral("융자금"), QStringLiteral("loan"), Format::Won, 100),
+        field(m, QStringLiteral("중도금1"), QStringLiteral("interim1"), Format::Won, 100),
+        field(m, QStringLiteral("중도금2"), QStringLiteral("interim2"), Format::Won, 100),
+        field(m, QStringLiteral("잔금"), QStringLiteral("balance"), Format::Won, 110),
+        field(m, QStringLiteral("지목"), QStringLiteral("landCategory")),
+        field(m, QStringLiteral("대지권"), QStringLiteral("landRight")),
+        field(m, QStringLiteral("면적"), QStringLiteral("landArea")),
+        field(m, QStringLiteral("구조"), QStringLiteral("structure"), Format::Text, 100),
+        field(m, QStringLiteral("용도"), QStringLiteral("use")),
+        field(m, QStringLiteral("면적"), QStringLiteral("buildingArea")),
+        field(m, QStringLiteral("차임"), QStringLiteral("rent"), Format::Won, 90),
+        field(m, QStringLiteral("지불방법"), QStringLiteral("rentMode")),
+        field(m, QStringLiteral("지불일자"), QStringLiteral("rentDay")),
+        field(m, QStringLiteral("융자금 특약"), QStringLiteral("loanMode"), Format::Text, 200),
     };
-    const QString m = QStringLiteral("M_C");
-    untitled(list, m, 31, 34);
-    untitled(list, m, 41, 43);
-    list.append(col(QString(), QStringLiteral("M_C45"), Format::Memo, 220));
-    untitled(list, m, 51, 53);
-    untitled(list, m, 56, 59);
-    untitled(list, m, 61, 63);
-    untitled(list, m, 66, 69);
-    untitled(list, m, 71, 76);
-    untitled(list, m, 80, 86);
-    list += {col(QString(), QStringLiteral("M_C99")), col(QString(), QStringLiteral("M_WKNO")),
-             col(QString(), QStringLiteral("M_C7")), col(QString(), QStringLiteral("M_C8")),
+    // The rest of the table in stored order, named by the grid after their columns; some (the
+    // pre-sale amounts M_C11-13, M_C76, M_C86) have no field on any screen.
+    const QString mc = QStringLiteral("M_C");
+    untitled(list, mc, 31, 34);
+    untitled(list, mc, 41, 43);
+    list.append(field(m, QString(), QStringLiteral("terms"), Format::Memo, 220));
+    untitled(list, mc, 51, 53);
+    untitled(list, mc, 56, 59);
+    untitled(list, mc, 61, 63);
+    untitled(list, mc, 66, 69);
+    untitled(list, mc, 71, 76);
+    untitled(list, mc, 80, 86);
+    list += {col(QString(), m.explainKind), col(QString(), m.number),
+             field(m, QString(), QStringLiteral("leasedPart")), field(m, QString(), QStringLiteral("leasedArea")),
              col(QStringLiteral("분양금액"), QStringLiteral("M_C11"), Format::Won, 110),
              col(QStringLiteral("납부된금액"), QStringLiteral("M_C12"), Format::Won, 110),
              col(QStringLiteral("납부할 금액"), QStringLiteral("M_C13"), Format::Won, 110)};
@@ -115,31 +130,33 @@ QList<GridColumn> contracts()
 
 QList<GridColumn> rightsContracts()
 {
+    const ContractFields::Table &y = RightsContractTable::table();
     QList<GridColumn> list{
-        col(QStringLiteral("작업일자"), QStringLiteral("Y_WKDT"), Format::Text, 90),
-        col(QStringLiteral("매물구분"), QStringLiteral("Y_MMGB"), Format::Text, 90),
-        col(QStringLiteral("거래"), QStringLiteral("Y_GRGB")),
-        col(QStringLiteral("소재지"), QStringLiteral("Y_MLOC"), Format::Text, 220),
-        col(QStringLiteral("상호"), QStringLiteral("Y_C1"), Format::Text, 120),
-        col(QStringLiteral("면적"), QStringLiteral("Y_C2")),
-        col(QStringLiteral("업종"), QStringLiteral("Y_C3"), Format::Text, 100),
-        col(QStringLiteral("허가번호"), QStringLiteral("Y_C4"), Format::Text, 110),
-        col(QStringLiteral("권리금"), QStringLiteral("Y_C11"), Format::Won, 110),
-        col(QStringLiteral("계약금"), QStringLiteral("Y_C12"), Format::Won, 100),
-        col(QStringLiteral("중도금1"), QStringLiteral("Y_C13"), Format::Won, 100),
-        col(QStringLiteral("중도금2"), QStringLiteral("Y_C14"), Format::Won, 100),
-        col(QStringLiteral("잔금"), QStringLiteral("Y_C15"), Format::Won, 110),
-        col(QStringLiteral("양도범위"), QStringLiteral("Y_C16"), Format::Memo, 200),
-        col(QStringLiteral("영수자"), QStringLiteral("Y_C20"), Format::Text, 80),
+        col(QStringLiteral("작업일자"), y.date, Format::Text, 90),
+        col(QStringLiteral("매물구분"), y.propertyKind, Format::Text, 90),
+        col(QStringLiteral("거래"), y.transaction),
+        field(y, QStringLiteral("소재지"), QStringLiteral("y_1"), Format::Text, 220),
+        field(y, QStringLiteral("상호"), QStringLiteral("y_2"), Format::Text, 120),
+        field(y, QStringLiteral("면적"), QStringLiteral("y_3")),
+        field(y, QStringLiteral("업종"), QStringLiteral("y_4"), Format::Text, 100),
+        field(y, QStringLiteral("허가번호"), QStringLiteral("y_5"), Format::Text, 110),
+        field(y, QStringLiteral("권리금"), QStringLiteral("y_6"), Format::Won, 110),
+        field(y, QStringLiteral("계약금"), QStringLiteral("y_7"), Format::Won, 100),
+        field(y, QStringLiteral("중도금1"), QStringLiteral("y_9"), Format::Won, 100),
+        field(y, QStringLiteral("중도금2"), QStringLiteral("y_10"), Format::Won, 100),
+        field(y, QStringLiteral("잔금"), QStringLiteral("y_11"), Format::Won, 110),
+        field(y, QStringLiteral("양도범위"), QStringLiteral("y_12"), Format::Memo, 200),
+        field(y, QStringLiteral("영수자"), QStringLiteral("y_8"), Format::Text, 80),
     };
-    const QString y = QStringLiteral("Y_C");
-    untitled(list, y, 21, 23);
-    untitled(list, y, 26, 27);
-    untitled(list, y, 31, 38);
-    list.append(col(QString(), QStringLiteral("Y_C39"), Format::Memo, 200));
-    untitled(list, y, 40, 55);
-    untitled(list, y, 60, 65);
-    list += {col(QString(), QStringLiteral("Y_C99")), col(QString(), QStringLiteral("Y_WKNO"))};
+    // The rest of the table in stored order, named by the grid after their columns.
+    const QString yc = QStringLiteral("Y_C");
+    untitled(list, yc, 21, 23);
+    untitled(list, yc, 26, 27);
+    untitled(list, yc, 31, 38);
+    list.append(field(y, QString(), QStringLiteral("y_27"), Format::Memo, 200));
+    untitled(list, yc, 40, 55);
+    untitled(list, yc, 60, 65);
+    list += {col(QString(), y.explainKind), col(QString(), y.number)};
     return list;
 }
 

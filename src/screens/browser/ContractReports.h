@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/ContractTable.h"
+#include "data/RightsContractTable.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,16 +23,19 @@ Window threeMonthsFrom(const QDate &today);
 
 // T_MCONTRACT: "select", three empty lines, "order by", an empty line and a blank.
 QStringList contractLines();
-// Leases (jeonse and monthly rent) whose end date M_C42 lies in the window: lines 3 and 4.
-inline const QString kLeaseEndLine = QStringLiteral(" Where (M_C42 >= :Min_E42 AND M_C42 < :Max_E42) ");
-inline const QString kLeaseKindLine = QStringLiteral("   And ((M_GRGB = :M_GR1) OR (M_GRGB = :M_GR2)) ");
+// Leases (jeonse and monthly rent) whose end date (M_C42) lies in the window: lines 3 and 4.
+inline const QString kLeaseEndLine = QStringLiteral(" Where (%1 >= :Min_E42 AND %1 < :Max_E42) ")
+                                         .arg(ContractTable::columnOf(QStringLiteral("leaseEnd")));
+inline const QString kLeaseKindLine =
+    QStringLiteral("   And ((%1 = :M_GR1) OR (%1 = :M_GR2)) ").arg(ContractTable::kTransaction);
 QVariantMap leaseEndParams(const QDate &today);
 
 // Rights-transfer contracts whose lease reaches five years within the window: the start of
-// the lease Y_C36 plus five years falls from today up to three months ahead. Offices check
+// the lease (Y_C36) plus five years falls from today up to three months ahead. Offices check
 // these tenancies before the fifth year ends (renewal, premium recovery).
 inline constexpr int kRightsYears = 5;
-inline const QString kFiveYearLine = QStringLiteral(" Where (Y_C36 >= :Min_C36 AND Y_C36 < :Max_C36) ");
+inline const QString kFiveYearLine = QStringLiteral(" Where (%1 >= :Min_C36 AND %1 < :Max_C36) ")
+                                         .arg(RightsContractTable::columnOf(QStringLiteral("y_201")));
 Window fiveYearStarts(const QDate &today);
 QStringList fiveYearLines();
 QVariantMap fiveYearParams(const QDate &today);

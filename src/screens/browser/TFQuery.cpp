@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/Global.h"
 #include "core/RecordRetention.h"
+#include "data/ContractTable.h"
 #include "data/CustomerTable.h"
 #include "data/ExplainTable.h"
 #include "data/RecordStore.h"
@@ -64,8 +65,8 @@ const TableStatements &contractDelete()
         .remove = Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
                     QStringLiteral("   and m_wkdt = :m_wkdt")}),
         .numbering = {},
-        .numberParam = QStringLiteral("M_WKNO"),
-        .dateParam = QStringLiteral("M_WKDT"),
+        .numberParam = ContractTable::table().number,
+        .dateParam = ContractTable::table().date,
         .sequence = {},
         .numberTaken = {},
     };
@@ -117,7 +118,7 @@ TFQuery::TFQuery(ScreenContext &ctx, QWidget *owner)
     m_customers.model->setTextColours(QStringLiteral("C_STAT"), {{ListingStatus::kCompleted, kRed}});
     m_customers.lines = CustomerTable::browseLines();
     m_contracts.model = new LazyQueryModel(BrowserGrids::contracts(), this);
-    m_contracts.model->setTextColours(QStringLiteral("M_GRGB"), dealColours());
+    m_contracts.model->setTextColours(ContractTable::table().transaction, dealColours());
     m_contracts.lines = ContractReports::contractLines();
     m_rights.model = new LazyQueryModel(BrowserGrids::rightsContracts(), this);
     m_rights.lines = RightsContractTable::browseLines();
@@ -449,29 +450,35 @@ void TFQuery::b_nt2_DeleteClick()
     if (m_tabs->currentIndex() != 1)
         return;
     deleteCurrent(m_contracts, contractDelete(),
-                  {kNoContract, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"), [](const QVariantMap &row) {
-                       return keyLines(row, QStringLiteral("M_WKNO"), QStringLiteral("M_WKDT"))
-                              + QStringLiteral("\n   계약일자 : <") + row.value(QStringLiteral("M_C49")).toString()
-                              + QStringLiteral("> ");
-                   },
-                   [this](const QVariantMap &row) { return contractKeepingQuestion(row); }});
+                  contractDeleteTexts(ContractTable::table(), QStringLiteral("계약일자"), QStringLiteral("signed"),
+                                      [this](const QVariantMap &row) { return contractKeepingQuestion(row); }));
 }
 
 void TFQuery::sBitBtn3Click()
 {
     deleteCurrent(m_rights, RightsContractTable::deleteStatements(),
-                  {kNoContract, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"), [](const QVariantMap &row) {
-                       return keyLines(row, QStringLiteral("Y_WKNO"), QStringLiteral("Y_WKDT"))
-                              + QStringLiteral("\n   상    호 : <") + row.value(QStringLiteral("Y_C1")).toString()
-                              + QStringLiteral("> ");
-                   },
-                   [this](const QVariantMap &row) { return rightsKeepingQuestion(row); }});
+                  contractDeleteTexts(RightsContractTable::table(), QStringLiteral("상    호"), QStringLiteral("y_2"),
+                                      [this](const QVariantMap &row) { return rightsKeepingQuestion(row); }));
+}
+
+TFQuery::DeleteTexts TFQuery::contractDeleteTexts(const ContractFields::Table &table, const QString &caption,
+                                                  const QString &field,
+                                                  std::function<QString(const QVariantMap &)> keepingQuestion)
+{
+    const QString number = table.number, date = table.date, column = table.columnOf(field);
+    return {kNoContract, number, date,
+            [=](const QVariantMap &row) {
+                return keyLines(row, number, date) + QStringLiteral("\n   ") + caption + QStringLiteral(" : <")
+                       + row.value(column).toString() + QStringLiteral("> ");
+            },
+            std::move(keepingQuestion)};
 }
 
 QString TFQuery::contractKeepingQuestion(const QVariantMap &row) const
 {
-    const QString workNo = row.value(QStringLiteral("M_WKNO")).toString();
-    const QString workDate = row.value(QStringLiteral("M_WKDT")).toString();
+    const ContractFields::Table &table = ContractTable::table();
+    const QString workNo = row.value(table.number).toString();
+    const QString workDate = row.value(table.date).toString();
     bool ok = false;
     const QVariantMap document =
         ExplainTable::read(QSqlDatabase::database(ctx().connectionName, false), workNo, workDate, &ok);
@@ -479,7 +486,7 @@ QString TFQuery::contractKeepingQuestion(const QVariantMap &row) const
     if (ok && !document.isEmpty())
         confirmed = document.value(ExplainTable::kDateColumn).toString();
     RecordRetention::Holding h =
-        RecordRetention::holding(row.value(QStringLiteral("M_C49")).toString(), workDate, confirmed,
+        RecordRetention::holding(row.value(table.columnOf(QStringLiteral("signed"))).toString(), workDate, confirmed,
                                  document.value(QStringLiteral("E_WKDT")).toString(), today());
     h.explainUnread = !ok;
     return RecordRetention::question(h);
@@ -488,9 +495,10 @@ QString TFQuery::contractKeepingQuestion(const QVariantMap &row) const
 QString TFQuery::rightsKeepingQuestion(const QVariantMap &row) const
 {
     // A rights transfer has no explanation document: T_EXPLAIN rows belong to T_MCONTRACT keys.
-    return RecordRetention::question(RecordRetention::holding(row.value(QStringLiteral("Y_C40")).toString(),
-                                                              row.value(QStringLiteral("Y_WKDT")).toString(),
-                                                              std::nullopt, QString(), today()));
+    const ContractFields::Table &table = RightsContractTable::table();
+    return RecordRetention::question(RecordRetention::holding(row.value(table.columnOf(QStringLiteral("y_28"))).toString(),
+                                                              row.value(table.date).toString(), std::nullopt,
+                                                              QString(), today()));
 }
 
 void TFQuery::deleteCurrent(Grid &grid, const TableStatements &table, const DeleteTexts &texts)
@@ -555,22 +563,12 @@ void TFQuery::SMDBGrid2DblClick()
     const int row = m_contracts.view->currentRow();
     if (m_tabs->currentIndex() != 1 || !m_contracts.model->isOpen() || row < 0)
         return;
-    const ContractKind kind = ContractKinds::ofTransaction(m_contracts.model->value(row, QStringLiteral("M_GRGB")).toString());
+    const ContractFields::Table &table = ContractTable::table();
+    const ContractKind kind = ContractKinds::ofTransaction(m_contracts.model->value(row, table.transaction).toString());
     // Only the kinds stored in this table open from its list.
     if (kind.selectorIndex == 0 || kind.transaction == RightsContractTable::kTransaction)
         return;
-    C_Global &g = ctx().global;
-    g.gSelWorkNo = m_contracts.model->value(row, QStringLiteral("M_WKNO")).toString();
-    g.gSelWorkDate = m_contracts.model->value(row, QStringLiteral("M_WKDT")).toString();
-    g.gPropertyKind = m_contracts.model->value(row, QStringLiteral("M_MMGB")).toString();
-    g.gContractKind = kind.code;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);
-    QApplication::restoreOverrideCursor();
-    if (screen) {
-        m_refreshOnReturn = &m_contracts;
-        openOver(screen);
-    }
+    openStoredContract(m_contracts, row, table, kind.code);
 }
 
 void TFQuery::SMDBGrid3DblClick()
@@ -578,17 +576,22 @@ void TFQuery::SMDBGrid3DblClick()
     const int row = m_rights.view->currentRow();
     if (m_tabs->currentIndex() != 1 || !m_rights.model->isOpen() || row < 0)
         return;
+    openStoredContract(m_rights, row, RightsContractTable::table(),
+                       ContractKinds::ofTransaction(RightsContractTable::kTransaction).code);
+}
+
+void TFQuery::openStoredContract(Grid &grid, int row, const ContractFields::Table &table, const QString &code)
+{
     C_Global &g = ctx().global;
-    g.gSelWorkNo = m_rights.model->value(row, QStringLiteral("Y_WKNO")).toString();
-    g.gSelWorkDate = m_rights.model->value(row, QStringLiteral("Y_WKDT")).toString();
-    g.gPropertyKind = m_rights.model->value(row, QStringLiteral("Y_MMGB")).toString();
-    const ContractKind kind = ContractKinds::ofTransaction(RightsContractTable::kTransaction);
-    g.gContractKind = kind.code;
+    g.gSelWorkNo = grid.model->value(row, table.number).toString();
+    g.gSelWorkDate = grid.model->value(row, table.date).toString();
+    g.gPropertyKind = grid.model->value(row, table.propertyKind).toString();
+    g.gContractKind = code;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    Screen *screen = ctx().openers.createScreen(kind.code, ctx(), this);
+    Screen *screen = ctx().openers.createScreen(code, ctx(), this);
     QApplication::restoreOverrideCursor();
     if (screen) {
-        m_refreshOnReturn = &m_rights;
+        m_refreshOnReturn = &grid;
         openOver(screen);
     }
 }

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace ContractFields {
+struct Table;
+}
+
 class DataGrid;
 class LazyQueryModel;
 class QCheckBox;
@@ -59,6 +63,11 @@ private:
         std::function<QString(const QVariantMap &row)> keepingQuestion = {};
     };
 
+    // What deleting a contract of `table` says: its key and the field called `field` under `caption`.
+    static DeleteTexts contractDeleteTexts(const ContractFields::Table &table, const QString &caption,
+                                           const QString &field,
+                                           std::function<QString(const QVariantMap &)> keepingQuestion);
+
     QWidget *buildCustomersPage();
     QWidget *buildContractsPage();
     QDate today() const;
@@ -77,6 +86,9 @@ private:
     void SMDBGrid1DblClick();
     void SMDBGrid2DblClick();
     void SMDBGrid3DblClick();
+    // Opens the contract of `row` of `grid` (a list of `table`) on the screen of kind `code`;
+    // the list is read again when it closes.
+    void openStoredContract(Grid &grid, int row, const ContractFields::Table &table, const QString &code);
     void screenOverClosed() override;
 
     QTabBar *m_tabs = nullptr;          // RsTab

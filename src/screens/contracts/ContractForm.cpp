@@ -1,40 +1,34 @@
 #include "ContractForm.h"
 
+#include "data/ContractTable.h"
+
+#include <iterator>
+
 namespace ContractForm {
+
+QString fieldName(Slot slot)
+{
+    // In the order of Slot; a date's month and day belong to its year's field.
+    static const char16_t *const names[] = {
+        u"location", u"landCategory", u"landRight", u"landArea", u"structure", u"use", u"buildingArea",
+        u"leasedPart", u"leasedArea", u"price", u"down", u"receiver", u"loan", u"loanMode", u"interim1",
+        u"interim1Date", u"interim2", u"interim2Date", u"balance", u"balanceDate", u"rent", u"rentMode", u"rentDay",
+        u"delivery", nullptr, nullptr, u"leaseEnd", nullptr, nullptr, u"explained", nullptr, nullptr, u"terms",
+        u"signed", nullptr, nullptr,
+        u"sellerAddress", u"sellerIdKind", u"sellerIdNo", u"sellerPhone", u"sellerName",
+        u"seller2Kind", u"seller2No", u"seller2Phone", u"seller2Name",
+        u"buyerAddress", u"buyerIdKind", u"buyerIdNo", u"buyerPhone", u"buyerName",
+        u"buyer2Kind", u"buyer2No", u"buyer2Phone", u"buyer2Name",
+        u"brokerAddress", u"brokerOffice", u"brokerOwner", u"brokerRegNo", u"brokerPhone",
+        u"broker2Address", u"broker2Office", u"broker2Owner", u"broker2RegNo", u"broker2Phone"};
+    static_assert(std::size(names) == static_cast<size_t>(Slot::Broker2Phone) + 1);
+    const char16_t *name = names[static_cast<int>(slot)];
+    return name ? QString::fromUtf16(name) : QString();
+}
 
 QString columnOf(Slot slot)
 {
-    static const QHash<Slot, QString> columns = {
-        {Slot::Location, QStringLiteral("M_MLOC")}, {Slot::LandCategory, QStringLiteral("M_C1")},
-        {Slot::LandRight, QStringLiteral("M_C2")}, {Slot::LandArea, QStringLiteral("M_C3")},
-        {Slot::Structure, QStringLiteral("M_C4")}, {Slot::Use, QStringLiteral("M_C5")},
-        {Slot::BuildingArea, QStringLiteral("M_C6")}, {Slot::LeasedPart, QStringLiteral("M_C7")},
-        {Slot::LeasedArea, QStringLiteral("M_C8")}, {Slot::Price, QStringLiteral("M_C21")},
-        {Slot::Down, QStringLiteral("M_C22")}, {Slot::Loan, QStringLiteral("M_C23")},
-        {Slot::Interim1, QStringLiteral("M_C24")}, {Slot::Interim2, QStringLiteral("M_C25")},
-        {Slot::Balance, QStringLiteral("M_C26")}, {Slot::Rent, QStringLiteral("M_C27")},
-        {Slot::RentMode, QStringLiteral("M_C28")}, {Slot::RentDay, QStringLiteral("M_C29")},
-        {Slot::LoanMode, QStringLiteral("M_C30")}, {Slot::Receiver, QStringLiteral("M_C31")},
-        {Slot::Interim1Date, QStringLiteral("M_C32")}, {Slot::Interim2Date, QStringLiteral("M_C33")},
-        {Slot::BalanceDate, QStringLiteral("M_C34")}, {Slot::DeliveryYear, QStringLiteral("M_C41")},
-        {Slot::LeaseEndYear, QStringLiteral("M_C42")}, {Slot::HandoverYear, QStringLiteral("M_C43")},
-        {Slot::Terms, QStringLiteral("M_C45")}, {Slot::ContractYear, QStringLiteral("M_C49")},
-        {Slot::SellerAddress, QStringLiteral("M_C51")}, {Slot::SellerIdKind, QStringLiteral("M_C52")},
-        {Slot::SellerIdNo, QStringLiteral("M_C53")}, {Slot::SellerPhone, QStringLiteral("M_C54")},
-        {Slot::SellerName, QStringLiteral("M_C55")}, {Slot::Seller2Kind, QStringLiteral("M_C56")},
-        {Slot::Seller2No, QStringLiteral("M_C57")}, {Slot::Seller2Phone, QStringLiteral("M_C58")},
-        {Slot::Seller2Name, QStringLiteral("M_C59")}, {Slot::BuyerAddress, QStringLiteral("M_C61")},
-        {Slot::BuyerIdKind, QStringLiteral("M_C62")}, {Slot::BuyerIdNo, QStringLiteral("M_C63")},
-        {Slot::BuyerPhone, QStringLiteral("M_C64")}, {Slot::BuyerName, QStringLiteral("M_C65")},
-        {Slot::Buyer2Kind, QStringLiteral("M_C66")}, {Slot::Buyer2No, QStringLiteral("M_C67")},
-        {Slot::Buyer2Phone, QStringLiteral("M_C68")}, {Slot::Buyer2Name, QStringLiteral("M_C69")},
-        {Slot::BrokerAddress, QStringLiteral("M_C71")}, {Slot::BrokerOffice, QStringLiteral("M_C72")},
-        {Slot::BrokerOwner, QStringLiteral("M_C73")}, {Slot::BrokerRegNo, QStringLiteral("M_C74")},
-        {Slot::BrokerPhone, QStringLiteral("M_C75")}, {Slot::Broker2Address, QStringLiteral("M_C81")},
-        {Slot::Broker2Office, QStringLiteral("M_C82")}, {Slot::Broker2Owner, QStringLiteral("M_C83")},
-        {Slot::Broker2RegNo, QStringLiteral("M_C84")}, {Slot::Broker2Phone, QStringLiteral("M_C85")},
-    };
-    return columns.value(slot);
+    return ContractTable::columnOf(fieldName(slot));
 }
 
 namespace {

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // One description per contract kind: which control holds which value of the contract. The
-// three kinds share the table's columns, so a value ("slot") always goes to the same column;
-// a kind differs only in the names of its controls, the slots it has, its texts and a few flags.
+// three kinds share the table's fields (ContractTable), so a value ("slot") always goes to the
+// same column; a kind differs only in the names of its controls, the slots it has, its texts and
+// a few flags.
 namespace ContractForm {
 
 enum class Slot {
@@ -25,7 +26,10 @@ enum class Slot {
     Broker2Address, Broker2Office, Broker2Owner, Broker2RegNo, Broker2Phone,
 };
 
-// The column a slot is stored in (empty for none); date slots name the joined date column.
+// The field of ContractTable a slot shows (empty for none); a date's year slot names the date's
+// field, its month and day slots none.
+QString fieldName(Slot slot);
+// The column a slot is stored in (empty for none), from ContractTable.
 QString columnOf(Slot slot);
 
 struct Description

@@ -1,10 +1,12 @@
 #include "ContractParts.h"
+#include "DatePickerField.h"
 
 #include "core/Clock.h"
 #include "data/SaveMessages.h"
 #include "shell/SaveConflictQuestion.h"
 #include "shell/ScreenContext.h"
 #include "shell/Platform.h"
+#include "shell/input/AmountField.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -52,6 +54,46 @@ QLineEdit *keyBox(QWidget *keys, QHBoxLayout *row, const QString &name, const QS
     row->addWidget(new QLabel(caption, keys));
     row->addWidget(e);
     return e;
+}
+
+QLabel *fixed(const QString &text, bool bold)
+{
+    auto *l = new QLabel(text);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLineEdit *textBox(const QString &name, const QString &accessible, int minWidth)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name);
+    e->setAccessibleName(accessible);
+    if (minWidth > 0)
+        e->setMinimumWidth(minWidth);
+    return e;
+}
+
+AmountField *amountBox(const QString &name, const QString &accessible, bool onlyPositive)
+{
+    auto *a = new AmountField(AmountField::Display::Words);
+    a->setObjectName(name);
+    a->setAccessibleName(accessible);
+    a->setMinimumWidth(300);
+    a->setOnlyPositive(onlyPositive);
+    return a;
+}
+
+DatePickerField *datePicker(const QString &name, const QString &accessible)
+{
+    auto *d = new DatePickerField;
+    d->setObjectName(name);
+    d->setAccessibleName(accessible);
+    d->setMinimumWidth(120);
+    return d;
 }
 
 QWidget *paper(QVBoxLayout **doc)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <initializer_list>
 
+class AmountField;
+class DatePickerField;
 class IMessages;
 struct ScreenContext;
 
@@ -33,6 +35,14 @@ QLineEdit *keyBox(QWidget *keys, QHBoxLayout *row, const QString &name, const QS
 QWidget *paper(QVBoxLayout **doc);
 // The sheet, centred in `scroll`.
 void centreInScroll(QWidget *paper, QScrollArea *scroll);
+
+// A fixed text of the sheet.
+QLabel *fixed(const QString &text, bool bold = false);
+// The fields of a contract: a line of text, an amount shown in words (`onlyPositive`: changed
+// only by a number above 0), a date picker that may be blank.
+QLineEdit *textBox(const QString &name, const QString &accessible, int minWidth = 0);
+AmountField *amountBox(const QString &name, const QString &accessible, bool onlyPositive);
+DatePickerField *datePicker(const QString &name, const QString &accessible);
 
 // Parts side by side; the part at `stretchAt` takes the room left, else the room stays at the end.
 QWidget *row(std::initializer_list<QWidget *> parts, int stretchAt = -1);

@@ -13,10 +13,12 @@ using namespace Qt::StringLiterals;
 void printContract(ScreenContext &ctx, ContractType type, const QString &seq, const QString &dat, const QString &title,
                    bool toPrinter, const QString &copiesText, QWidget *parent)
 {
-    const StoredPrintout printout{&ContractTable::read, [type, title](const QVariantMap &row) {
-                                      return buildContractReport(type, row, title);
-                                  }};
-    printStoredContract(ctx, printout, seq, dat, toPrinter, copiesText, parent);
+    printStoredContract(ctx, contractPrintout(type, title), seq, dat, toPrinter, copiesText, parent);
+}
+
+StoredPrintout contractPrintout(ContractType type, const QString &title)
+{
+    return {&ContractTable::read, [type, title](const QVariantMap &row) { return buildContractReport(type, row, title); }};
 }
 
 void printStoredContract(ScreenContext &ctx, const StoredPrintout &printout, const QString &seq, const QString &dat,

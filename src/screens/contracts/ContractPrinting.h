@@ -28,5 +28,8 @@ struct StoredPrintout
     std::function<QVariantMap(QSqlDatabase, const QString &seq, const QString &dat, bool *ok)> read;
     std::function<Report::Document(const QVariantMap &row)> build;
 };
+// The printout of a stored sale, jeonse or monthly-rent contract headed by `title`.
+StoredPrintout contractPrintout(ContractType type, const QString &title);
+
 void printStoredContract(ScreenContext &ctx, const StoredPrintout &printout, const QString &seq, const QString &dat,
                          bool toPrinter, const QString &copiesText, QWidget *parent);

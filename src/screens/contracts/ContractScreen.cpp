@@ -2,44 +2,32 @@
 
 #include "ContractParts.h"
 #include "ContractPrinting.h"
-#include "DateParts.h"
+#include "DatePartsField.h"
 #include "DatePickerField.h"
-#include "EmbeddedPicker.h"
-#include "PrintStrip.h"
+#include "FieldBinding.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
-#include "core/Hangul.h"
-#include "core/MemoText.h"
 #include "data/ContractTable.h"
 #include "data/FbTransaction.h"
-#include "data/ColumnWidths.h"
-#include "data/RecordStore.h"
 #include "shell/SaveConflictQuestion.h"
-#include "shell/input/InputGuard.h"
 #include "data/ReferenceTables.h"
-#include "reports/PageModel.h"
 #include "reports/contracts/ContractReport.h"
 #include "shell/Platform.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/CodeCombo.h"
-#include "shell/input/DigitsOnlyFilter.h"
 #include "shell/input/DocumentScrollArea.h"
+#include "shell/input/DigitsOnlyFilter.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSqlDatabase>
-#include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using ContractForm::Slot;
@@ -51,13 +39,6 @@ const QString kBalanceError = QStringLiteral("  잔금 오류입니다 !!!...  "
 const QString kRentError = QStringLiteral("  차임 오류입니다 !!!...  ");
 const QString kListingError = QStringLiteral(" 매물/고객자료 수정오류   ");
 const QString kSaveFirst = QStringLiteral(" 자료를 등록한 후 설명서를 작성하시오...   ");
-const QString kAddressSearch = QStringLiteral("https://www.juso.go.kr/support/openSearchPageJibun.do");
-
-// The database stores a null text as null; the empty text must be an empty, non-null string.
-QString nonNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 Slot offset(Slot s, int by)
 {
@@ -68,38 +49,9 @@ Slot offset(Slot s, int by)
 
 ContractScreen::ContractScreen(ScreenContext &ctx, QWidget *owner, const ContractForm::Description &form,
                                QWidget *C_Global::*instance)
-    : Screen(ctx, owner), m_form(form), m_instance(instance)
+    : ContractScreenBase(ctx, owner, ContractTable::table(), instance), m_form(form)
 {
-    ctx.global.*m_instance = this;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    buildTitleBar(outer);
-
-    m_innerPanel = new QFrame(this);
-    m_innerPanel->setObjectName(m_form.innerPanel);
-    auto *inner = new QVBoxLayout(m_innerPanel);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    outer->addWidget(m_innerPanel, 1);
-    buildDocument(inner);
-
-    formCreate();
-    trackChanges(this, [this] { b_SaveClick(); });
-    QApplication::restoreOverrideCursor();
-}
-
-ContractScreen::~ContractScreen()
-{
-    if (ctx().global.*m_instance == this)
-        ctx().global.*m_instance = nullptr;
-}
-
-QString ContractScreen::title() const
-{
-    return m_title->text();
+    build(m_form.innerPanel);
 }
 
 QWidget *ContractScreen::control(Slot slot) const
@@ -112,8 +64,7 @@ QWidget *ContractScreen::control(Slot slot) const
 
 void ContractScreen::buildTitleBar(QVBoxLayout *outer)
 {
-    QHBoxLayout *bar = nullptr;
-    m_titleBar = ContractParts::titleBar(this, m_form.titleBar, &bar);
+    QHBoxLayout *bar = titleBar(outer, m_form.titleBar);
     auto button = [&](const QString &name, const QString &caption) {
         return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
@@ -127,9 +78,7 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     m_confirm->setEnabled(false);
     connect(m_confirm, &QPushButton::clicked, this, &ContractScreen::b_ConfirmClick);
 
-    bar->addStretch(1);
-    m_printStrip = new PrintStrip(QStringLiteral("GroupBox1"), m_titleBar);
-    bar->addWidget(m_printStrip);
+    addPrintStrip(bar, QStringLiteral("GroupBox1"));
 
     connect(button(QStringLiteral("b_Print"), QStringLiteral(" 출력")), &QPushButton::clicked, this,
             &ContractScreen::b_PrintClick);
@@ -138,18 +87,12 @@ void ContractScreen::buildTitleBar(QVBoxLayout *outer)
     connect(button(QStringLiteral("b_Close"), m_form.type == ContractType::Jeonse ? QStringLiteral("닫기")
                                                                                    : QStringLiteral(" 닫기")),
             &QPushButton::clicked, this, &QWidget::close);
-    outer->addWidget(m_titleBar);
 }
 
 QLabel *ContractScreen::fixed(const QString &text, bool bold)
 {
-    auto *l = new QLabel(text);
+    QLabel *l = ContractParts::fixed(text, bold);
     l->setWordWrap(text.size() > 60);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
     return l;
 }
 
@@ -160,27 +103,21 @@ QWidget *ContractScreen::row(std::initializer_list<QWidget *> parts, int stretch
 
 QLineEdit *ContractScreen::textField(Slot slot, const QString &accessible, int minWidth)
 {
-    auto *e = new QLineEdit;
-    e->setObjectName(m_form.name(slot));
-    e->setAccessibleName(accessible);
-    if (minWidth > 0)
-        e->setMinimumWidth(minWidth);
+    QLineEdit *e = ContractParts::textBox(m_form.name(slot), accessible, minWidth);
     m_controls.insert(slot, e);
+    bind(ContractForm::fieldName(slot), e);
     return e;
 }
 
 AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
 {
-    auto *a = new AmountField(AmountField::Display::Words);
-    a->setObjectName(m_form.name(slot));
-    a->setAccessibleName(accessible);
-    a->setMinimumWidth(300);
-    m_controls.insert(slot, a);
     // The interim payments, the loan and the balance only count when above zero; a rent below
     // 1 is refused with a message and the rent held so far stays.
     const bool onlyPositive = slot == Slot::Loan || slot == Slot::Interim1 || slot == Slot::Interim2
                               || slot == Slot::Balance || slot == Slot::Rent;
-    a->setOnlyPositive(onlyPositive);
+    AmountField *a = ContractParts::amountBox(m_form.name(slot), accessible, onlyPositive);
+    m_controls.insert(slot, a);
+    bind(ContractForm::fieldName(slot), a);
     connect(a, &AmountField::amountCommitted, this, [this, slot](double v) { amountLeft(slot, v); });
     if (slot == Slot::Rent)
         connect(a, &AmountField::amountRefused, this, &ContractScreen::rentRefused);
@@ -201,16 +138,15 @@ QComboBox *ContractScreen::listField(Slot slot, const QString &accessible, const
         fillCodeCombo(c, QStringLiteral("선택"), ctx().connectionName, codeList, ReferenceTables::kListUnordered);
     }
     m_controls.insert(slot, c);
+    bind(ContractForm::fieldName(slot), c);
     return c;
 }
 
 DatePickerField *ContractScreen::dateField(Slot slot, const QString &accessible)
 {
-    auto *d = new DatePickerField;
-    d->setObjectName(m_form.name(slot));
-    d->setAccessibleName(accessible);
-    d->setMinimumWidth(120);
+    DatePickerField *d = ContractParts::datePicker(m_form.name(slot), accessible);
     m_controls.insert(slot, d);
+    bind(ContractForm::fieldName(slot), d);
     return d;
 }
 
@@ -223,18 +159,12 @@ QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, cons
     auto *caption = new QLabel(accessible);
     caption->setMinimumWidth(110);
     h->addWidget(caption);
-    const QString units[] = {QStringLiteral("년"), QStringLiteral("월"), QStringLiteral("일") + tail};
-    const int widths[] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i) {
-        const Slot s = offset(year, i);
-        auto *e = textField(s, accessible + QLatin1Char(' ') + units[i].left(1));
-        e->setMaxLength(widths[i]);
-        e->setFixedWidth(widths[i] == 4 ? 52 : 32);
-        e->setAlignment(Qt::AlignCenter);
-        DigitsOnlyFilter::install(e);
-        h->addWidget(e);
-        h->addWidget(new QLabel(units[i]));
-    }
+    auto *date = new DatePartsField({m_form.name(year), m_form.name(offset(year, 1)), m_form.name(offset(year, 2))},
+                                    accessible, w, tail);
+    for (int i = 0; i < 3; ++i)
+        m_controls.insert(offset(year, i), date->box(i));
+    bind(ContractForm::fieldName(year), date);
+    h->addWidget(date);
     h->addStretch(1);
     return w;
 }
@@ -242,38 +172,17 @@ QWidget *ContractScreen::datePartsRow(Slot year, const QString &accessible, cons
 void ContractScreen::buildDocument(QVBoxLayout *inner)
 {
     // Key of this contract and of the listing it was filled from.
-    auto *keys = new QWidget(m_innerPanel);
-    auto *k = new QHBoxLayout(keys);
-    k->setContentsMargins(8, 2, 8, 2);
-    auto key = [&](const QString &name, const QString &caption, int width) {
-        return ContractParts::keyBox(keys, k, name, caption, width);
-    };
-    m_seq = key(QStringLiteral("SEQ"), QStringLiteral("접수번호"), 60);
-    m_dat = key(QStringLiteral("DAT"), QStringLiteral("작업일자"), 100);
-    k->addStretch(1);
-    m_listingNo = key(QStringLiteral("m_WKNO"), QStringLiteral("매물번호"), 60);
-    m_listingDate = key(QStringLiteral("m_WKDT"), QStringLiteral("매물일자"), 100);
-    inner->addWidget(keys);
-
-    m_scroll = new DocumentScrollArea(m_innerPanel);
-    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scroll->setWidgetResizable(true);
-    inner->addWidget(m_scroll, 1);
+    QHBoxLayout *keys = keyBoxes(inner);
+    m_listingNo = ContractParts::keyBox(keys->parentWidget(), keys, QStringLiteral("m_WKNO"), QStringLiteral("매물번호"), 60);
+    m_listingDate =
+        ContractParts::keyBox(keys->parentWidget(), keys, QStringLiteral("m_WKDT"), QStringLiteral("매물일자"), 100);
 
     QVBoxLayout *doc = nullptr;
-    QWidget *paper = ContractParts::paper(&doc);
+    QWidget *paper = sheet(inner, &doc);
 
     const bool sale = m_form.type == ContractType::Sale;
     const QString &a = m_form.partyA;
 
-    m_title = new QLabel(paper);
-    m_title->setObjectName(QStringLiteral("sp_Title"));
-    m_title->setAlignment(Qt::AlignCenter);
-    QFont tf = m_title->font();
-    tf.setPointSize(20);
-    tf.setBold(true);
-    m_title->setFont(tf);
-    doc->addWidget(m_title);
     doc->addWidget(fixed(m_form.intro));
     doc->addWidget(fixed(QStringLiteral("1. 부동산의 표시"), true));
 
@@ -377,6 +286,7 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
     memo->setAccessibleName(QStringLiteral("특약사항"));
     memo->setMinimumHeight(150);
     m_controls.insert(Slot::Terms, memo);
+    bind(ContractForm::fieldName(Slot::Terms), memo);
     if (m_form.memoShrinksAt8Lines)
         connect(memo, &QPlainTextEdit::textChanged, this, &ContractScreen::updateMemoFont);
     doc->addWidget(memo);
@@ -396,7 +306,13 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
                   {Slot::BuyerAddress, Slot::BuyerIdKind, Slot::BuyerIdNo, Slot::BuyerPhone, Slot::BuyerName,
                    Slot::Buyer2Kind, Slot::Buyer2No, Slot::Buyer2Phone, Slot::Buyer2Name},
                   false);
-    addBrokerBlock(doc);
+    const Slot brokers[2][5] = {
+        {Slot::BrokerAddress, Slot::BrokerOffice, Slot::BrokerOwner, Slot::BrokerRegNo, Slot::BrokerPhone},
+        {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone}};
+    doc->addWidget(brokerBlock(m_form.locationCaption, m_form.brokerOwnerNote,
+                               [&](bool second, int part, const QString &accessible) {
+                                   return textField(brokers[second][part], accessible);
+                               }));
     doc->addStretch(1);
 
     ContractParts::centreInScroll(paper, m_scroll);
@@ -404,62 +320,18 @@ void ContractScreen::buildDocument(QVBoxLayout *inner)
 
 void ContractScreen::addPartyBlock(QVBoxLayout *doc, const QString &caption, std::array<Slot, 9> s, bool)
 {
-    auto *box = new QGroupBox(caption);
-    box->setObjectName(QStringLiteral("party_") + m_form.name(s[0]));
-    auto *v = new QVBoxLayout(box);
-    v->setSpacing(4);
+    const int widths[] = {0, 0, 150, 120, 100};
+    QGroupBox *box = partyBox(caption, QStringLiteral("party_") + m_form.name(s[0]),
+                              [&](int part, const QString &accessible) -> QWidget * {
+                                  if (part == 1)
+                                      return listField(s[1], accessible, ContractForm::identityKinds());
+                                  return textField(s[part], accessible, widths[part]);
+                              });
     const QString who = caption + QLatin1Char(' ');
-    v->addWidget(row({fixed(QStringLiteral("주  소")), textField(s[0], who + QStringLiteral("주소"))}, 1));
-    v->addWidget(row({listField(s[1], who + QStringLiteral("주민번호 구분"), ContractForm::identityKinds()),
-                      textField(s[2], who + QStringLiteral("주민번호"), 150), fixed(QStringLiteral("전화번호")),
-                      textField(s[3], who + QStringLiteral("전화번호"), 120), fixed(QStringLiteral("성 명")),
-                      textField(s[4], who + QStringLiteral("성명"), 100), fixed(QStringLiteral("(인)"))}));
-    v->addWidget(row({listField(s[5], who + QStringLiteral("대리인 구분"), ContractForm::secondPersonKinds()),
+    box->layout()->addWidget(row({listField(s[5], who + QStringLiteral("대리인 구분"), ContractForm::secondPersonKinds()),
                       textField(s[6], who + QStringLiteral("대리인 주민등록번호"), 150), fixed(QStringLiteral("전화번호")),
                       textField(s[7], who + QStringLiteral("대리인 전화번호"), 120), fixed(QStringLiteral("성 명")),
                       textField(s[8], who + QStringLiteral("대리인 성명"), 100), fixed(QStringLiteral("(인)"))}));
-    doc->addWidget(box);
-}
-
-QWidget *ContractScreen::brokerRows(std::array<Slot, 5> s, const QString &who)
-{
-    auto *w = new QWidget;
-    auto *grid = new QGridLayout(w);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(4);
-    const QString captions[] = {m_form.locationCaption, QStringLiteral("사무소 명칭"), QStringLiteral("대표자 명"),
-                                QStringLiteral("등록번호"), QStringLiteral("전화번호")};
-    for (int i = 0; i < 5; ++i) {
-        grid->addWidget(fixed(captions[i]), i, 0);
-        grid->addWidget(textField(s[i], who + captions[i].simplified()), i, 1);
-    }
-    auto *note = fixed(m_form.brokerOwnerNote);
-    QFont f = note->font();
-    f.setItalic(true);
-    note->setFont(f);
-    grid->addWidget(note, 2, 2);
-    grid->setColumnStretch(1, 1);
-    return w;
-}
-
-void ContractScreen::addBrokerBlock(QVBoxLayout *doc)
-{
-    auto *box = new QGroupBox(QStringLiteral("중개업자"));
-    auto *v = new QVBoxLayout(box);
-    v->addWidget(brokerRows({Slot::BrokerAddress, Slot::BrokerOffice, Slot::BrokerOwner, Slot::BrokerRegNo,
-                             Slot::BrokerPhone},
-                            QStringLiteral("중개업자 ")));
-    m_joint = new QCheckBox(QStringLiteral("  공동중개이면 이 항목을 체크 하시오."));
-    m_joint->setObjectName(QStringLiteral("sCheckBox1"));
-    m_joint->setAccessibleName(QStringLiteral("공동중개"));
-    v->addWidget(m_joint);
-    m_secondBroker = brokerRows({Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo,
-                                 Slot::Broker2Phone},
-                                QStringLiteral("공동중개업자 "));
-    m_secondBroker->setObjectName(QStringLiteral("sPanel82"));
-    m_secondBroker->setVisible(false);
-    v->addWidget(m_secondBroker);
-    connect(m_joint, &QCheckBox::toggled, m_secondBroker, &QWidget::setVisible);
     doc->addWidget(box);
 }
 
@@ -494,12 +366,8 @@ void ContractScreen::formCreate()
         static_cast<QLineEdit *>(control(slot))->setText(g.*value);
 
     updatePriceFigure();
-    // Every text box takes no more than its column holds.
-    const QHash<QString, int> widths =
-        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), QStringLiteral("T_MCONTRACT"));
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
-        if (auto *edit = qobject_cast<QLineEdit *>(it.value()); edit && !qobject_cast<AmountField *>(edit))
-            InputGuard::limit(edit, widths.value(ContractForm::columnOf(it.key())));
+    FieldBinding::limitToColumns(ContractTable::table(), ctx().connectionName,
+                                 fields());
     if (g.gContractKind == contractTypeInfo(m_form.type).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
@@ -507,15 +375,6 @@ void ContractScreen::formCreate()
     }
     // The kind is the selector's choice, or the stored one of a loaded contract.
     m_confirm->setEnabled(ctx().openers.has(g.gExplainKind));
-}
-
-void ContractScreen::showEvent(QShowEvent *event)
-{
-    Screen::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        control(Slot::Location)->setFocus();
-    }
 }
 
 double ContractScreen::amount(Slot slot) const
@@ -561,40 +420,15 @@ void ContractScreen::updatePriceFigure()
     m_priceFigure->setText(Won::grouped(amount(Slot::Price)));
 }
 
-void ContractScreen::focusLater(QWidget *w)
-{
-    ContractParts::focusLater(this, w, &m_redirecting);
-}
-
 QString ContractScreen::datePartsText(Slot year) const
 {
-    return DateParts::join(datePart(year, 0), datePart(year, 1), datePart(year, 2));
-}
-
-QString ContractScreen::datePart(Slot year, int part) const
-{
-    return static_cast<QLineEdit *>(control(offset(year, part)))->text();
-}
-
-QWidget *ContractScreen::invalidDatePart() const
-{
-    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
-        if (!m_form.has(year))
-            continue;
-        const int bad = DateParts::firstInvalid(datePart(year, 0), datePart(year, 1), datePart(year, 2));
-        if (bad >= 0)
-            return control(offset(year, bad));
-    }
-    return nullptr;
+    return static_cast<DatePartsField *>(boundWidget(ContractForm::fieldName(year)))->text();
 }
 
 void ContractScreen::setDateParts(Slot year, const QDate &date)
 {
-    if (!control(year))
-        return;
-    const QString text = date.toString(QStringLiteral("yyyy-MM-dd"));
-    for (int i = 0; i < 3; ++i)
-        static_cast<QLineEdit *>(control(offset(year, i)))->setText(ContractPrint::datePart(text, i));
+    if (auto *field = static_cast<DatePartsField *>(boundWidget(ContractForm::fieldName(year))))
+        field->setDate(date);
 }
 
 void ContractScreen::rentRefused()
@@ -696,120 +530,34 @@ bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 
 QVariantMap ContractScreen::DataMove_ProcessRTN() const
 {
-    using namespace ContractForm;
     const C_Global &g = ctx().global;
-    QVariantMap row;
-    row.insert(QStringLiteral("M_MMGB"), g.gPropertyKind);
-    row.insert(QStringLiteral("M_GRGB"), contractTypeInfo(m_form.type).transaction);
-
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
-        const Slot slot = it.key();
-        const QString column = columnOf(slot);
-        if (column.isEmpty())
-            continue;
-        QWidget *w = it.value();
-        if (auto *amountBox = qobject_cast<AmountField *>(w)) {
-            row.insert(column, amountBox->value());
-        } else if (auto *date = qobject_cast<DatePickerField *>(w)) {
-            row.insert(column, date->dateText());
-        } else if (auto *list = qobject_cast<QComboBox *>(w)) {
-            if (slot == Slot::LoanMode && amount(Slot::Loan) <= 0)
-                continue; // the loan's fate is recorded only when there is a loan
-            if (slot == Slot::LandCategory || slot == Slot::Structure)
-                row.insert(column, nonNull(codeText(list))); // the placeholder is no land category or structure
-            else
-                row.insert(column, slot == Slot::RentMode ? list->currentText() : list->currentText().trimmed());
-        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            row.insert(column, MemoText::forStorage(memo->toPlainText().trimmed()));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            row.insert(column, slot == Slot::RentDay ? edit->text() : edit->text().trimmed());
-        }
-    }
-    // Amounts this kind does not have are written as 0.
-    for (Slot s : {Slot::Loan, Slot::Interim2, Slot::Rent})
-        if (!m_form.has(s))
-            row.insert(columnOf(s), 0.0);
-    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear})
-        if (m_form.has(year))
-            row.insert(columnOf(year), datePartsText(year));
-
-    const bool joint = m_joint->isChecked();
-    // Without joint brokerage the second broker's columns hold the empty text (never null).
-    row.insert(QStringLiteral("M_C80"), joint ? QStringLiteral("Y") : nonNull(QString()));
-    for (Slot s : {Slot::Broker2Address, Slot::Broker2Office, Slot::Broker2Owner, Slot::Broker2RegNo, Slot::Broker2Phone})
-        if (!joint)
-            row.insert(columnOf(s), nonNull(QString()));
-    row.insert(QStringLiteral("M_C99"), g.gExplainKind);
+    QVariantMap row = takeRow(g.gPropertyKind, contractTypeInfo(m_form.type).transaction, g.gExplainKind);
+    // The loan's fate is recorded only when there is a loan.
+    if (amount(Slot::Loan) <= 0)
+        row.remove(ContractForm::columnOf(Slot::LoanMode));
     return row;
 }
 
 bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
 {
-    using namespace ContractForm;
-    const QVariantMap row = ContractTable::read(QSqlDatabase::database(ctx().connectionName, false), m_seq->text(),
-                                                m_dat->text(), readOk);
-    if (row.isEmpty())
+    if (showStored(readOk).isEmpty())
         return false;
-    auto text = [&](Slot s) { return row.value(columnOf(s)).toString(); };
 
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
-        const Slot slot = it.key();
-        const QString column = columnOf(slot);
-        if (column.isEmpty())
-            continue;
-        QWidget *w = it.value();
-        if (qobject_cast<AmountField *>(w) || qobject_cast<DatePickerField *>(w))
-            continue; // below, with their rules
-        if (auto *list = qobject_cast<QComboBox *>(w)) {
-            const bool codeList = slot == Slot::LandCategory || slot == Slot::Structure;
-            if (codeList && text(slot).isEmpty())
-                list->setCurrentIndex(0); // nothing was chosen: the placeholder again
-            else if (slot != Slot::LoanMode)
-                list->setCurrentIndex(list->findText(text(slot), Qt::MatchExactly));
-        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-            memo->setPlainText(MemoText::forMemo(text(slot)));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            edit->setText(text(slot));
-        }
+    // What the amounts decide: the price figure, the loan's fate, the interim payments' dates.
+    updatePriceFigure();
+    if (m_form.has(Slot::Loan)) {
+        setAmount(Slot::Loan, amount(Slot::Loan));
+        if (amount(Slot::Loan) <= 0)
+            static_cast<QComboBox *>(control(Slot::LoanMode))->setCurrentIndex(0);
     }
-    for (Slot year : {Slot::DeliveryYear, Slot::LeaseEndYear, Slot::HandoverYear, Slot::ContractYear}) {
-        if (!m_form.has(year))
+    for (const auto &[value, date] : {std::pair{Slot::Interim1, Slot::Interim1Date}, std::pair{Slot::Interim2, Slot::Interim2Date}}) {
+        if (!m_form.has(value))
             continue;
-        const QStringList parts = DateParts::split(row.value(columnOf(year)).toString());
-        for (int i = 0; i < 3; ++i)
-            static_cast<QLineEdit *>(control(offset(year, i)))->setText(parts.at(i));
-    }
-
-    auto number = [&](Slot s) { return row.value(columnOf(s)).toDouble(); };
-    setAmount(Slot::Price, number(Slot::Price));
-    setAmount(Slot::Down, number(Slot::Down));
-    setAmount(Slot::Balance, number(Slot::Balance));
-    if (m_form.has(Slot::Rent))
-        setAmount(Slot::Rent, number(Slot::Rent));
-    if (m_form.has(Slot::Loan) && number(Slot::Loan) > 0) {
-        setAmount(Slot::Loan, number(Slot::Loan));
-        auto *mode = static_cast<QComboBox *>(control(Slot::LoanMode));
-        mode->setEnabled(true);
-        mode->setCurrentIndex(mode->findText(text(Slot::LoanMode), Qt::MatchExactly));
-    }
-    const std::pair<Slot, Slot> interims[] = {{Slot::Interim1, Slot::Interim1Date}, {Slot::Interim2, Slot::Interim2Date}};
-    for (const auto &[value, date] : interims) {
-        if (!m_form.has(value) || number(value) <= 0)
-            continue;
-        setAmount(value, number(value));
         auto *picker = static_cast<DatePickerField *>(control(date));
-        picker->setEnabled(true);
-        picker->setDateText(text(date));
+        picker->setEnabled(amount(value) > 0);
+        if (amount(value) <= 0)
+            picker->setDateText(QString());
     }
-    static_cast<DatePickerField *>(control(Slot::BalanceDate))->setDateText(text(Slot::BalanceDate));
-
-    const bool joint = row.value(QStringLiteral("M_C80")).toString() == QStringLiteral("Y");
-    m_joint->setChecked(joint);
-    m_secondBroker->setVisible(joint);
-    ctx().global.gExplainKind = row.value(QStringLiteral("M_C99")).toString();
-    m_version = RecordStore::version(QSqlDatabase::database(ctx().connectionName, false), ContractTable::statements(),
-                                     {{QStringLiteral("M_WKNO"), m_seq->text().trimmed().toInt()},
-                                      {QStringLiteral("M_WKDT"), m_dat->text()}});
     return true;
 }
 
@@ -825,49 +573,29 @@ void ContractScreen::b_SaveClick()
     }
     // A date that is not one (a two-digit year, month 13, 31 April) is not stored: the part
     // at fault gets the focus.
-    if (QWidget *bad = invalidDatePart()) {
-        ctx().messages.information(kCheckInput, this);
-        focusLater(bad);
-        return;
-    }
-
-    SaveRequest request = ContractParts::saveRequest(ctx(), ContractTable::statements(), m_seq->text(), m_dat->text(),
-                                                     DataMove_ProcessRTN(), m_version);
+    if (QWidget *bad = invalidDateBox())
+        return refuse(bad);
 
     // A contract written from a listing marks the listing done, in the same transaction, so a
     // failure leaves neither the contract nor the mark.
     bool listingFailed = false;
     const QString listingNo = m_listingNo->text().trimmed();
     const QString listingDate = m_listingDate->text().trimmed();
-    if (!listingNo.isEmpty() && !listingDate.isEmpty()) {
+    const std::optional<SaveOutcome> saved = save([&](SaveRequest &request) {
+        if (listingNo.isEmpty() || listingDate.isEmpty())
+            return;
         request.alsoOnlyWhenInserted = true;
         request.alsoInSameTransaction = [&](FbTransaction &tx, QString *why) {
             listingFailed = !ListingStatus::markCompleted(tx, listingNo, listingDate, why);
             return !listingFailed;
         };
-    }
-
-    // Another workstation may have changed or deleted this contract since it was read here.
-    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
+    });
     if (!saved)
         return;
-    const SaveOutcome &out = *saved;
-    m_seq->setText(out.key.number);
-    m_dat->setText(out.key.date);
-    m_version = out.versionAfter(m_version); // uncertain: the next save finds out whether it landed
-    if (out.ok)
-        markSaved();
     if (listingFailed)
         ctx().messages.warning(kListingError, this);
     else
-        tellSaveOutcome(ctx().messages, out, this);
-}
-
-void ContractScreen::reloadStored()
-{
-    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
-    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
-    markSaved();
+        tellSaveOutcome(ctx().messages, *saved, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -875,8 +603,7 @@ void ContractScreen::reloadStored()
 
 void ContractScreen::b_PrintClick()
 {
-    printContract(ctx(), m_form.type, m_seq->text(), m_dat->text(), title(), m_printStrip->toPrinter(),
-                  m_printStrip->copiesText(), this);
+    print(contractPrintout(m_form.type, title()));
 }
 
 void ContractScreen::b_ConfirmClick()
@@ -898,13 +625,7 @@ void ContractScreen::b_ConfirmClick()
 void ContractScreen::openPicker(int tag)
 {
     const QString code = tag == 11 ? ScreenOpeners::ListingPicker : (tag == 22 ? ScreenOpeners::ClausePicker : QString());
-    if (code.isEmpty() || !ctx().openers.has(code))
-        return;
-    ctx().global.gSpecKind = contractTypeInfo(m_form.type).code;
-    if (m_picker)
-        return; // one picker at a time
-    m_picker = ctx().openers.createPicker(code, ctx(), this);
-    embedPicker(m_picker, m_innerPanel, m_titleBar);
+    showPicker(code, contractTypeInfo(m_form.type).code);
 }
 
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)
@@ -915,6 +636,5 @@ void ContractScreen::setListingKey(const QString &workNo, const QString &workDat
 
 void ContractScreen::sBitBtn2Click()
 {
-    ctx().global.gUrl = kAddressSearch;
-    ctx().desktop.openUrl(QUrl(ctx().global.gUrl));
+    openAddressSearch();
 }

@@ -1,58 +1,43 @@
 #include "TFYangdo.h"
 
+#include "ContractForm.h"
 #include "ContractKinds.h"
 #include "ContractParts.h"
 #include "ContractPrinting.h"
-#include "DateParts.h"
+#include "DatePartsField.h"
 #include "DatePickerField.h"
-#include "EmbeddedPicker.h"
-#include "PrintStrip.h"
+#include "FieldBinding.h"
 
 #include "core/Clock.h"
 #include "core/Formats.h"
 #include "core/Global.h"
-#include "core/MemoText.h"
-#include "data/ColumnWidths.h"
-#include "data/RecordStore.h"
 #include "data/RightsContractTable.h"
-#include "reports/contracts/ContractReport.h"
 #include "reports/contracts/RightsContractReport.h"
 #include "shell/Platform.h"
 #include "shell/SaveConflictQuestion.h"
 #include "shell/input/AmountField.h"
 #include "shell/input/CodeCombo.h"
-#include "shell/input/DigitsOnlyFilter.h"
 #include "shell/input/DocumentScrollArea.h"
-#include "shell/input/InputGuard.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using RightsContractTable::FieldKind;
 
 namespace {
 
-const QString kCheckInput = u" 입력자료를 체크하시오.   "_s;
 const QString kBalanceError = u"  잔금 오류입니다 !!!...  "_s;
 const QString kNoExplanation = u" 확인설명서 !!!  글쎄요 작성 해야 하나요 ???    "_s;
-const QString kAddressSearch = u"https://www.juso.go.kr/support/openSearchPageJibun.do"_s;
 const QString kTitleSuffix = u" 권리시설 양도·양수 계약서"_s;
 const QString kSpecKind = u"SS"_s;
 const QString kDefaultFee = u"7"_s;
-const QStringList kIdentityKinds{u"주민번호"_s, u"법인번호"_s, u"사업자번호"_s};
 
 // The empty text is stored as an empty, non-null string.
 QString nonNull(const QString &text)
@@ -68,16 +53,7 @@ int cp949Bytes(const QString &s)
     return n;
 }
 
-QLabel *fixed(const QString &text, bool bold = false)
-{
-    auto *l = new QLabel(text);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+using ContractParts::fixed;
 
 QLabel *paragraph(const QString &text)
 {
@@ -93,36 +69,11 @@ using ContractParts::row;
 
 } // namespace
 
-TFYangdo::TFYangdo(ScreenContext &ctx, QWidget *owner) : Screen(ctx, owner)
+TFYangdo::TFYangdo(ScreenContext &ctx, QWidget *owner)
+    : ContractScreenBase(ctx, owner, RightsContractTable::table(), &C_Global::FYangdo)
 {
     setObjectName(u"FYangdo"_s);
-    ctx.global.FYangdo = this;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    buildTitleBar(outer);
-    m_innerPanel = new QFrame(this);
-    m_innerPanel->setObjectName(u"sp_Yangdo"_s);
-    auto *inner = new QVBoxLayout(m_innerPanel);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    outer->addWidget(m_innerPanel, 1);
-    buildDocument(inner);
-    formCreate();
-    trackChanges(this, [this] { b_SaveClick(); });
-    QApplication::restoreOverrideCursor();
-}
-
-TFYangdo::~TFYangdo()
-{
-    if (ctx().global.FYangdo == this)
-        ctx().global.FYangdo = nullptr;
-}
-
-QString TFYangdo::title() const
-{
-    return m_title->text();
+    build(u"sp_Yangdo"_s);
 }
 
 QWidget *TFYangdo::field(const QString &name) const
@@ -137,42 +88,30 @@ QWidget *TFYangdo::field(const QString &name) const
 
 void TFYangdo::buildTitleBar(QVBoxLayout *outer)
 {
-    QHBoxLayout *bar = nullptr;
-    m_titleBar = ContractParts::titleBar(this, u"sp_YDTitle"_s, &bar);
+    QHBoxLayout *bar = titleBar(outer, u"sp_YDTitle"_s);
     auto button = [&](const QString &name, const QString &caption) {
         return ContractParts::barButton(m_titleBar, bar, name, caption);
     };
     // Shown as on the other contract screens; this contract is never filled from a listing.
     button(u"sBitBtn1"_s, u" 자료불러오기"_s)->setProperty("tag", 11);
     connect(button(u"sBitBtn2"_s, u" 확인설명서"_s), &QPushButton::clicked, this, &TFYangdo::sBitBtn2Click);
-    bar->addStretch(1);
-    m_printStrip = new PrintStrip(u"grp1"_s, m_titleBar);
-    bar->addWidget(m_printStrip);
+    addPrintStrip(bar, u"grp1"_s);
     connect(button(u"b_Print"_s, u" 출력"_s), &QPushButton::clicked, this, &TFYangdo::b_PrintClick);
     connect(button(u"b_Save"_s, u" 등록"_s), &QPushButton::clicked, this, &TFYangdo::b_SaveClick);
     connect(button(u"b_Close"_s, u" 닫기"_s), &QPushButton::clicked, this, &QWidget::close);
-    outer->addWidget(m_titleBar);
 }
 
 QLineEdit *TFYangdo::text(const QString &name, const QString &accessible, int minWidth)
 {
-    auto *e = new QLineEdit;
-    e->setObjectName(name);
-    e->setAccessibleName(accessible);
-    if (minWidth > 0)
-        e->setMinimumWidth(minWidth);
+    QLineEdit *e = ContractParts::textBox(name, accessible, minWidth);
     m_fields.insert(name, e);
     return e;
 }
 
 AmountField *TFYangdo::amount(const QString &name, const QString &accessible, bool onlyPositive)
 {
-    auto *a = new AmountField(AmountField::Display::Words);
-    a->setObjectName(name);
-    a->setAccessibleName(accessible);
-    a->setMinimumWidth(300);
     // The interim payments, the balance and the lease amounts change only with a number above 0.
-    a->setOnlyPositive(onlyPositive);
+    AmountField *a = ContractParts::amountBox(name, accessible, onlyPositive);
     m_fields.insert(name, a);
     connect(a, &AmountField::amountCommitted, this, [this, name] { amountLeft(name); });
     return a;
@@ -180,10 +119,7 @@ AmountField *TFYangdo::amount(const QString &name, const QString &accessible, bo
 
 DatePickerField *TFYangdo::date(const QString &name, const QString &accessible)
 {
-    auto *d = new DatePickerField;
-    d->setObjectName(name);
-    d->setAccessibleName(accessible);
-    d->setMinimumWidth(120);
+    DatePickerField *d = ContractParts::datePicker(name, accessible);
     m_fields.insert(name, d);
     return d;
 }
@@ -200,34 +136,10 @@ QLabel *TFYangdo::figure(const QString &name)
 
 void TFYangdo::buildDocument(QVBoxLayout *inner)
 {
-    auto *keys = new QWidget(m_innerPanel);
-    auto *k = new QHBoxLayout(keys);
-    k->setContentsMargins(8, 2, 8, 2);
-    auto key = [&](const QString &name, const QString &caption, int width) {
-        return ContractParts::keyBox(keys, k, name, caption, width);
-    };
-    m_seq = key(u"SEQ"_s, u"접수번호"_s, 60);
-    m_dat = key(u"DAT"_s, u"작업일자"_s, 100);
-    k->addStretch(1);
-    inner->addWidget(keys);
-
-    m_scroll = new DocumentScrollArea(m_innerPanel);
-    m_scroll->setObjectName(u"ScrollBox1"_s);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setMinimumSize(820, 650);
-    inner->addWidget(m_scroll, 1);
-
+    keyBoxes(inner);
     QVBoxLayout *doc = nullptr;
-    QWidget *paper = ContractParts::paper(&doc);
-
-    m_title = new QLabel(paper);
-    m_title->setObjectName(u"sp_Title"_s);
-    m_title->setAlignment(Qt::AlignCenter);
-    QFont tf = m_title->font();
-    tf.setPointSize(20);
-    tf.setBold(true);
-    m_title->setFont(tf);
-    doc->addWidget(m_title);
+    QWidget *paper = sheet(inner, &doc);
+    m_scroll->setMinimumSize(820, 650);
     doc->addWidget(paragraph(
         u"본 부동산 권리에 대하여 양도인과 양수인은 다음과 같이 합의하고 부동산 권리 양도·양수계약을 체결한다."_s));
     doc->addWidget(fixed(u"1. 부동산의 표시"_s, true));
@@ -327,75 +239,41 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     auto *sh = new QHBoxLayout(signedOn);
     sh->setContentsMargins(0, 0, 0, 0);
     sh->addStretch(1);
-    const QStringList units{u"년"_s, u"월"_s, u"일"_s};
-    const QStringList partNames{u"계약일 년"_s, u"계약일 월"_s, u"계약일 일"_s};
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit *part = text(u"y_%1"_s.arg(28 + i), partNames.at(i));
-        part->setMaxLength(i == 0 ? 4 : 2);
-        part->setFixedWidth(i == 0 ? 52 : 32);
-        part->setAlignment(Qt::AlignCenter);
-        DigitsOnlyFilter::install(part);
-        sh->addWidget(part);
-        sh->addWidget(new QLabel(units.at(i)));
-    }
+    m_contractDate = new DatePartsField({u"y_28"_s, u"y_29"_s, u"y_30"_s}, u"계약일"_s, signedOn);
+    for (int i = 0; i < 3; ++i)
+        m_fields.insert(m_contractDate->box(i)->objectName(), m_contractDate->box(i));
+    sh->addWidget(m_contractDate);
     doc->addWidget(signedOn);
 
     // The parties.
     const auto party = [&](const QString &caption, int first) {
-        auto *box = new QGroupBox(caption);
-        box->setObjectName(u"party_y_%1"_s.arg(first));
-        auto *v = new QVBoxLayout(box);
-        const QString who = caption + u' ';
-        v->addWidget(row({fixed(u"주  소"_s), text(u"y_%1"_s.arg(first), who + u"주소"_s)}, 1));
-        auto *kind = new CodeComboBox;
-        kind->setObjectName(u"y_%1"_s.arg(first + 1));
-        kind->setAccessibleName(who + u"주민번호 구분"_s);
-        kind->addItems(kIdentityKinds);
-        kind->setCurrentIndex(0);
-        m_fields.insert(kind->objectName(), kind);
-        v->addWidget(row({kind, text(u"y_%1"_s.arg(first + 2), who + u"주민번호"_s, 150), fixed(u"전화번호"_s),
-                          text(u"y_%1"_s.arg(first + 3), who + u"전화번호"_s, 120), fixed(u"성 명"_s),
-                          text(u"y_%1"_s.arg(first + 4), who + u"성명"_s, 100), fixed(u"(인)"_s)}));
-        doc->addWidget(box);
+        const int widths[] = {0, 0, 150, 120, 100};
+        doc->addWidget(partyBox(caption, u"party_y_%1"_s.arg(first), [&](int part, const QString &accessible) -> QWidget * {
+            const QString name = u"y_%1"_s.arg(first + part);
+            if (part != 1)
+                return text(name, accessible, widths[part]);
+            auto *kind = new CodeComboBox;
+            kind->setObjectName(name);
+            kind->setAccessibleName(accessible);
+            kind->addItems(ContractForm::identityKinds());
+            kind->setCurrentIndex(0);
+            m_fields.insert(name, kind);
+            return kind;
+        }));
     };
     party(u"양도인"_s, 31);
     party(u"양수인"_s, 40);
 
     // The brokers.
-    const QStringList captions{u"주  소"_s, u"사무소 명칭"_s, u"대표자 명"_s, u"등록번호"_s, u"전화번호"_s};
-    const auto brokerRows = [&](int first, const QString &who) {
-        auto *w = new QWidget;
-        auto *grid = new QGridLayout(w);
-        grid->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < 5; ++i) {
-            grid->addWidget(fixed(captions.at(i)), i, 0);
-            grid->addWidget(text(u"y_%1"_s.arg(first + i), who + captions.at(i).simplified()), i, 1);
-        }
-        QLabel *note = fixed(u"자필 서명날인 하시오.  "_s);
-        QFont f = note->font();
-        f.setItalic(true);
-        note->setFont(f);
-        grid->addWidget(note, 2, 2);
-        grid->setColumnStretch(1, 1);
-        return w;
-    };
-    auto *brokers = new QGroupBox(u"중개업자"_s);
-    auto *b = new QVBoxLayout(brokers);
-    b->addWidget(brokerRows(49, u"중개업자 "_s));
-    m_joint = new QCheckBox(u"  공동중개이면 이 항목을 체크 하시오."_s);
-    m_joint->setObjectName(u"sCheckBox1"_s);
-    m_joint->setAccessibleName(u"공동중개"_s);
-    m_fields.insert(u"sCheckBox1"_s, m_joint);
-    b->addWidget(m_joint);
-    m_secondBroker = brokerRows(54, u"공동중개업자 "_s);
-    m_secondBroker->setObjectName(u"sPanel82"_s);
-    m_secondBroker->setVisible(false);
-    b->addWidget(m_secondBroker);
-    connect(m_joint, &QCheckBox::toggled, m_secondBroker, &QWidget::setVisible);
-    doc->addWidget(brokers);
+    doc->addWidget(brokerBlock(u"주  소"_s, u"자필 서명날인 하시오.  "_s,
+                               [this](bool second, int part, const QString &accessible) {
+                                   return text(u"y_%1"_s.arg((second ? 54 : 49) + part), accessible);
+                               }));
     doc->addStretch(1);
 
     ContractParts::centreInScroll(paper, m_scroll);
+    for (const RightsContractTable::Field &f : RightsContractTable::fields())
+        bind(f.name, field(f.name));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -421,9 +299,7 @@ void TFYangdo::formCreate()
     for (const auto &[name, value] : office)
         static_cast<QLineEdit *>(field(QString::fromUtf16(name)))->setText(g.*value);
 
-    const QString todayText = ctx().clock.todayText();
-    for (int i = 0; i < 3; ++i)
-        static_cast<QLineEdit *>(field(u"y_%1"_s.arg(28 + i)))->setText(ContractPrint::datePart(todayText, i));
+    m_contractDate->setDate(today);
     static_cast<DatePickerField *>(field(u"y_201"_s))->setDate(today);
     static_cast<DatePickerField *>(field(u"y_231"_s))->setDate(today.addYears(2));
     static_cast<QLineEdit *>(field(u"y_26"_s))->setText(leaseMonths(today, today.addYears(2)));
@@ -432,28 +308,12 @@ void TFYangdo::formCreate()
     for (const char16_t *name : {u"ce_1", u"ce_8", u"ce_9"})
         static_cast<QLabel *>(field(QString::fromUtf16(name)))->setText(Won::grouped(0));
 
-    // Every text box takes no more than its column holds.
-    const QHash<QString, int> widths =
-        ColumnWidths::of(QSqlDatabase::database(ctx().connectionName, false), u"T_YCONTRACT"_s);
-    for (const RightsContractTable::Field &f : RightsContractTable::fields())
-        if (f.kind == FieldKind::Text)
-            if (auto *edit = qobject_cast<QLineEdit *>(field(f.control)))
-                InputGuard::limit(edit, widths.value(f.column));
+    FieldBinding::limitToColumns(RightsContractTable::table(), ctx().connectionName, fields());
 
     if (g.gContractKind == ContractKinds::ofTransaction(RightsContractTable::kTransaction).code) {
         m_seq->setText(g.gSelWorkNo);
         m_dat->setText(g.gSelWorkDate);
         ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
-    }
-}
-
-void TFYangdo::showEvent(QShowEvent *event)
-{
-    Screen::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        m_scroll->ensureVisible(0, 0);
-        field(u"y_1"_s)->setFocus();
     }
 }
 
@@ -487,10 +347,10 @@ bool TFYangdo::balanceBroken() const
 
 QString TFYangdo::contractDate() const
 {
-    return DateParts::join(static_cast<QLineEdit *>(field(u"y_28"_s))->text(),
-                           static_cast<QLineEdit *>(field(u"y_29"_s))->text(),
-                           static_cast<QLineEdit *>(field(u"y_30"_s))->text());
+    return m_contractDate->text();
 }
+
+
 
 void TFYangdo::amountLeft(const QString &name)
 {
@@ -545,19 +405,6 @@ void TFYangdo::leaseEndLeft()
         ->setText(leaseMonths(start->isBlank() ? QDate() : start->date(), end->isBlank() ? QDate() : end->date()));
 }
 
-QWidget *TFYangdo::invalidDatePart() const
-{
-    const int bad = DateParts::firstInvalid(static_cast<QLineEdit *>(field(u"y_28"_s))->text(),
-                                            static_cast<QLineEdit *>(field(u"y_29"_s))->text(),
-                                            static_cast<QLineEdit *>(field(u"y_30"_s))->text());
-    return bad < 0 ? nullptr : field(u"y_%1"_s.arg(28 + bad));
-}
-
-void TFYangdo::focusLater(QWidget *w)
-{
-    ContractParts::focusLater(this, w, &m_redirecting);
-}
-
 void TFYangdo::setPointSize(QWidget *w, qreal size)
 {
     QFont f = w->font();
@@ -572,88 +419,16 @@ void TFYangdo::setPointSize(QWidget *w, qreal size)
 
 QVariantMap TFYangdo::DataMove_ProcessRTN() const
 {
-    QVariantMap row;
-    row.insert(u"Y_MMGB"_s, nonNull(m_propertyKind));
-    row.insert(u"Y_GRGB"_s, RightsContractTable::kTransaction);
-    row.insert(u"Y_C99"_s, RightsContractTable::kExplainKind);
-    const bool joint = m_joint->isChecked();
-    for (const RightsContractTable::Field &f : RightsContractTable::fields()) {
-        QWidget *w = field(f.control);
-        switch (f.kind) {
-        case FieldKind::Text:
-            // Without joint brokerage the second broker's columns hold the empty text.
-            if (f.column >= u"Y_C61"_s && f.column <= u"Y_C65"_s && !joint)
-                row.insert(f.column, u""_s);
-            else
-                row.insert(f.column, nonNull(static_cast<QLineEdit *>(w)->text().trimmed()));
-            break;
-        case FieldKind::Memo: {
-            // What is handed over keeps its blanks; the special terms are trimmed.
-            const QString memo = static_cast<QPlainTextEdit *>(w)->toPlainText();
-            row.insert(f.column, nonNull(MemoText::forStorage(f.control == u"y_27"_s ? memo.trimmed() : memo)));
-            break;
-        }
-        case FieldKind::Amount:
-            row.insert(f.column, static_cast<AmountField *>(w)->value());
-            break;
-        case FieldKind::Date:
-            row.insert(f.column, nonNull(static_cast<DatePickerField *>(w)->dateText()));
-            break;
-        case FieldKind::Choice:
-            row.insert(f.column, nonNull(static_cast<QComboBox *>(w)->currentText().trimmed()));
-            break;
-        case FieldKind::DateParts:
-            row.insert(f.column, contractDate());
-            break;
-        case FieldKind::Joint:
-            row.insert(f.column, joint ? u"Y"_s : u""_s);
-            break;
-        }
-    }
-    return row;
+    return takeRow(nonNull(m_propertyKind), RightsContractTable::kTransaction, RightsContractTable::kExplainKind);
 }
 
 bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
 {
-    const QSqlDatabase db = QSqlDatabase::database(ctx().connectionName, false);
-    const QVariantMap row = RightsContractTable::read(db, m_seq->text(), m_dat->text(), readOk);
+    const QVariantMap row = showStored(readOk);
     if (row.isEmpty())
         return false;
-    const bool joint = row.value(u"Y_C60"_s).toString() == u"Y"_s;
-    for (const RightsContractTable::Field &f : RightsContractTable::fields()) {
-        QWidget *w = field(f.control);
-        const QString text = row.value(f.column).toString();
-        switch (f.kind) {
-        case FieldKind::Text:
-            static_cast<QLineEdit *>(w)->setText(f.column >= u"Y_C61"_s && f.column <= u"Y_C65"_s && !joint ? QString()
-                                                                                                          : text);
-            break;
-        case FieldKind::Memo:
-            static_cast<QPlainTextEdit *>(w)->setPlainText(MemoText::forMemo(text));
-            break;
-        case FieldKind::Amount:
-            setAmount(f.control, row.value(f.column).toDouble());
-            break;
-        case FieldKind::Date:
-            static_cast<DatePickerField *>(w)->setDateText(text);
-            break;
-        case FieldKind::Choice: {
-            auto *list = static_cast<QComboBox *>(w);
-            list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
-            break;
-        }
-        case FieldKind::DateParts: {
-            const QStringList parts = DateParts::split(text);
-            for (int i = 0; i < 3; ++i)
-                static_cast<QLineEdit *>(field(u"y_%1"_s.arg(28 + i)))->setText(parts.at(i));
-            break;
-        }
-        case FieldKind::Joint:
-            m_joint->setChecked(joint);
-            m_secondBroker->setVisible(joint);
-            break;
-        }
-    }
+    for (const char16_t *name : {u"y_6", u"y_18", u"y_19"})
+        setAmount(QString::fromUtf16(name), value(QString::fromUtf16(name))); // the figures beside them
     // The dates of the interim payments count once there is such a payment.
     field(u"y_99"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_9"_s))->text().isEmpty());
     field(u"y_109"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_10"_s))->text().isEmpty());
@@ -667,20 +442,13 @@ bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
         QWidget *w = field(QString::fromUtf16(name));
         setPointSize(w, cp949Bytes(static_cast<QLineEdit *>(w)->text()) < 9 ? 9 : 8);
     }
-    m_propertyKind = row.value(u"Y_MMGB"_s).toString();
+    m_propertyKind = row.value(m_table.propertyKind).toString();
     m_title->setText(m_propertyKind + kTitleSuffix);
-    ctx().global.gExplainKind = row.value(u"Y_C99"_s).toString();
-    m_version = RecordStore::version(db, RightsContractTable::statements(),
-                                     {{u"Y_WKNO"_s, m_seq->text().trimmed().toInt()}, {u"Y_WKDT"_s, m_dat->text()}});
     return true;
 }
 
 void TFYangdo::b_SaveClick()
 {
-    const auto refuse = [this](QWidget *at) {
-        ctx().messages.information(kCheckInput, this);
-        focusLater(at);
-    };
     const auto empty = [this](const char16_t *name) {
         return static_cast<QLineEdit *>(field(QString::fromUtf16(name)))->text().trimmed().isEmpty();
     };
@@ -690,30 +458,11 @@ void TFYangdo::b_SaveClick()
         if (empty(name))
             return refuse(field(QString::fromUtf16(name)));
     // A contract date that is not one is not stored: the part at fault gets the focus.
-    if (QWidget *bad = invalidDatePart())
+    if (QWidget *bad = invalidDateBox())
         return refuse(bad);
 
-    SaveRequest request = ContractParts::saveRequest(ctx(), RightsContractTable::statements(), m_seq->text(), m_dat->text(),
-                                                     DataMove_ProcessRTN(), m_version);
-
-    // Another workstation may have changed or deleted this contract since it was read here.
-    const std::optional<SaveOutcome> saved = ContractParts::saveAsking(ctx(), this, request, [this] { reloadStored(); });
-    if (!saved)
-        return;
-    const SaveOutcome &out = *saved;
-    m_seq->setText(out.key.number);
-    m_dat->setText(out.key.date);
-    m_version = out.versionAfter(m_version); // uncertain: the next save finds out whether it landed
-    if (out.ok)
-        markSaved();
-    tellSaveOutcome(ctx().messages, out, this);
-}
-
-void TFYangdo::reloadStored()
-{
-    ContractParts::reloadOrClose(ctx().messages, this, [this](bool *readOk) { return DataRead_ProcessRTN(readOk); });
-    // Shown as stored, or gone from the database: either way nothing to ask about on closing.
-    markSaved();
+    if (const std::optional<SaveOutcome> saved = save())
+        tellSaveOutcome(ctx().messages, *saved, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -721,20 +470,12 @@ void TFYangdo::reloadStored()
 
 void TFYangdo::b_PrintClick()
 {
-    const StoredPrintout printout{&RightsContractTable::read, &buildRightsContractReport};
-    printStoredContract(ctx(), printout, m_seq->text(), m_dat->text(), m_printStrip->toPrinter(),
-                        m_printStrip->copiesText(), this);
+    print({&RightsContractTable::read, &buildRightsContractReport});
 }
 
 void TFYangdo::b_SPECClick()
 {
-    if (!ctx().openers.has(ScreenOpeners::ClausePicker))
-        return;
-    ctx().global.gSpecKind = kSpecKind;
-    if (m_picker)
-        return; // one picker at a time
-    m_picker = ctx().openers.createPicker(ScreenOpeners::ClausePicker, ctx(), this);
-    embedPicker(m_picker, m_innerPanel, m_titleBar);
+    showPicker(ScreenOpeners::ClausePicker, kSpecKind);
 }
 
 void TFYangdo::sBitBtn2Click()
@@ -744,6 +485,5 @@ void TFYangdo::sBitBtn2Click()
 
 void TFYangdo::sBitBtn3Click()
 {
-    ctx().global.gUrl = kAddressSearch;
-    ctx().desktop.openUrl(QUrl(ctx().global.gUrl));
+    openAddressSearch();
 }

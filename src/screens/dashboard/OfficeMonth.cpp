@@ -145,10 +145,16 @@ Figures load(const QSqlDatabase &db, const QDate &today)
         f.error = countError;
         return f;
     }
-    const QString nearest = QStringLiteral("select first %1 m_wkno, m_wkdt, m_mmgb, m_grgb, m_mloc, m_c42, m_c65"
-                                           " from t_mcontract\n%2\n%3\n order by m_c42")
-                                .arg(kNearest)
-                                .arg(lines.at(2), lines.at(3));
+    const ContractFields::Table &table = ContractTable::table();
+    const QString leaseEnd = table.columnOf(QStringLiteral("leaseEnd"));
+    const QString nearest =
+        QStringLiteral("select first %1 %2 from t_mcontract\n%3\n%4\n order by %5")
+            .arg(QString::number(kNearest),
+                 QStringList{table.number, table.date, table.propertyKind, table.transaction,
+                             table.columnOf(QStringLiteral("location")), leaseEnd,
+                             table.columnOf(QStringLiteral("buyerName"))}
+                     .join(QStringLiteral(", ")),
+                 lines.at(2), lines.at(3), leaseEnd);
     if (!run(q, nearest, leaseParams, f))
         return f;
     while (q.next())

@@ -327,7 +327,7 @@ const Description &ExplainDocument::formFor(ScreenContext &ctx, const QString &k
         return written ? *written : original;
     }
     const QVariantMap contract = ContractTable::read(db, no, date, &ok);
-    QDate confirmed = ExplainTable::dateValue(contract.value(u"M_C49"_s).toString()).toDate();
+    QDate confirmed = ExplainTable::dateValue(contract.value(ContractTable::columnOf(u"signed"_s)).toString()).toDate();
     if (!confirmed.isValid())
         confirmed = ctx.clock.today();
     return *inForceOn(kind, confirmed);
@@ -853,11 +853,11 @@ bool ExplainDocument::contractDataRead()
     };
 
     // 1. Title boxes: the building type from the property kind, the transaction.
-    const QString property = text(u"M_MMGB"_s);
+    const QString property = text(ContractTable::kPropertyKind);
     for (const BuildingBox &box : m_form.buildingBoxes)
         if (box.propertyKinds.contains(property))
             setChecked(box.item, true);
-    const QString deal = text(u"M_GRGB"_s);
+    const QString deal = text(ContractTable::kTransaction);
     const QString dealBox = deal == u"매매" ? m_form.saleBox : m_form.leaseBox;
     if (!dealBox.isEmpty())
         setChecked(dealBox, true);
@@ -870,22 +870,22 @@ bool ExplainDocument::contractDataRead()
             fillFrom(item, text(item.importFrom));
 
     // 4., 5. Amounts and commission.
-    m_amount = contract.value(u"M_C21"_s).toDouble();
-    m_rent = contract.value(u"M_C27"_s).toDouble();
+    m_amount = contract.value(ContractTable::columnOf(u"price"_s)).toDouble();
+    m_rent = contract.value(ContractTable::columnOf(u"rent"_s)).toDouble();
     // Older rows hold the date without leading zeros ("2028-4-1").
-    const QDate contractDate = ExplainTable::dateValue(text(u"M_C49"_s)).toDate();
+    const QDate contractDate = ExplainTable::dateValue(text(ContractTable::columnOf(u"signed"_s))).toDate();
     if (m_officetelFacilities)
         m_officetelFacilities->setChecked(!m_form.officetelBox.isEmpty() && isChecked(m_form.officetelBox));
     commissionAmountCalculate(deal, contractDate);
 
     // 6. The confirmation date is the contract's date.
-    const QString date = text(u"M_C49"_s);
+    const QString date = text(ContractTable::columnOf(u"signed"_s));
     setText(u"yy"_s, contractDate.isValid() ? contractDate.toString(u"yyyy"_s) : date.mid(0, 4));
     setText(u"mm"_s, contractDate.isValid() ? contractDate.toString(u"MM"_s) : date.mid(5, 2));
     setText(u"dd"_s, contractDate.isValid() ? contractDate.toString(u"dd"_s) : date.mid(8, 2));
 
     // 8. The second broker of a co-brokerage.
-    if (text(u"M_C80"_s) == u"Y") {
+    if (text(ContractTable::columnOf(u"joint"_s)) == u"Y") {
         if (m_coBroker)
             m_coBroker->setChecked(true);
         for (const Item &item : m_form.items)
