@@ -2,6 +2,7 @@
 #include "LayoutCheck.h"
 
 #include "core/Global.h"
+#include "data/ContractTable.h"
 #include "data/ExplainTable.h"
 #include "reports/PageRenderer.h"
 #include "reports/explain/ExplainLayouts.h"
@@ -104,6 +105,9 @@ void TestExplainKinds::itemsAndColumns()
     const Description &d = *k.form;
     QCOMPARE(ofKind(k.kind, k.version), &d);
     QCOMPARE(d.kind, k.kind);
+    // What an item imports is a field of the contract table.
+    for (const Item &i : d.items)
+        QVERIFY2(i.importFrom.isEmpty() || !ContractTable::columnOf(i.importFrom).isEmpty(), qPrintable(i.number));
 
     // Every item is placed on the screen once.
     QStringList numbers = numbersOf(d);
@@ -151,7 +155,7 @@ void TestExplainKinds::itemsAndColumns()
     for (const QString &n : range(11, 20) + commonClosing())
         QVERIFY2(d.item(n), qPrintable(n));
     QVERIFY(d.item(d.saleBox) && d.item(d.leaseBox));
-    QCOMPARE(d.item(u"101"_s)->importFrom, u"M_MLOC"_s);
+    QCOMPARE(d.item(u"101"_s)->importFrom, u"location"_s);
 }
 
 void TestExplainKinds::itemsOfTheForm_data()

@@ -867,7 +867,7 @@ bool ExplainDocument::contractDataRead()
     // 3. The object, the parties and the broker.
     for (const Item &item : m_form.items)
         if (!item.importFrom.isEmpty() && !item.coBroker && item.kind != Kind::DatePart)
-            fillFrom(item, text(item.importFrom));
+            fillFrom(item, text(ContractTable::columnOf(item.importFrom)));
 
     // 4., 5. Amounts and commission.
     m_amount = contract.value(ContractTable::columnOf(u"price"_s)).toDouble();
@@ -890,7 +890,7 @@ bool ExplainDocument::contractDataRead()
             m_coBroker->setChecked(true);
         for (const Item &item : m_form.items)
             if (item.coBroker && !item.importFrom.isEmpty())
-                fillFrom(item, text(item.importFrom));
+                fillFrom(item, text(ContractTable::columnOf(item.importFrom)));
     }
 
     // 9. Free-text memos.

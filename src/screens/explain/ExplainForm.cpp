@@ -294,25 +294,26 @@ Item field(const QString &number, const QString &caption, const QString &from, i
     return text(number, caption, width, from);
 }
 
-// Address, identity-number kind, number, telephone and name of a party (first column of the
-// contract's block at `from`).
-void party(QList<Item> &items, int first, int from, const QString &who)
+// Address, identity-number kind, number, telephone and name of a party, from the contract's
+// fields of `from` ("seller", "buyer").
+void party(QList<Item> &items, int first, const QString &from, const QString &who)
 {
-    auto column = [from](int offset) { return u"M_C%1"_s.arg(from + offset); };
-    items.append(field(QString::number(first), who + u" 주소"_s, column(0)));
+    items.append(field(QString::number(first), who + u" 주소"_s, from + u"Address"_s));
     Item kind{.number = QString::number(first + 1), .kind = Kind::IdKind, .caption = who + u" 번호 구분"_s,
-              .importFrom = column(1)};
+              .importFrom = from + u"IdKind"_s};
     items.append(kind);
-    items.append(field(QString::number(first + 2), who + u" 번호"_s, column(2), 160));
-    items.append(field(QString::number(first + 3), who + u" 전화번호"_s, column(3), 140));
-    items.append(field(QString::number(first + 4), who + u" 성명"_s, column(4), 140));
+    items.append(field(QString::number(first + 2), who + u" 번호"_s, from + u"IdNo"_s, 160));
+    items.append(field(QString::number(first + 3), who + u" 전화번호"_s, from + u"Phone"_s, 140));
+    items.append(field(QString::number(first + 4), who + u" 성명"_s, from + u"Name"_s, 140));
 }
 
-void broker(QList<Item> &items, int first, int from, const QString &who, bool second)
+// A broker's office from the contract's fields of `from` ("broker", "broker2").
+void broker(QList<Item> &items, int first, const QString &from, const QString &who, bool second)
 {
     const QStringList parts{u" 소재지"_s, u" 사무소 명칭"_s, u" 대표자 명"_s, u" 등록번호"_s, u" 전화번호"_s};
+    const QStringList fields{u"Address"_s, u"Office"_s, u"Owner"_s, u"RegNo"_s, u"Phone"_s};
     for (int n = 0; n < parts.size(); ++n) {
-        Item i = field(QString::number(first + n), who + parts.at(n), u"M_C%1"_s.arg(from + n), n == 0 ? 0 : 200);
+        Item i = field(QString::number(first + n), who + parts.at(n), from + fields.at(n), n == 0 ? 0 : 200);
         i.coBroker = second;
         items.append(i);
     }
@@ -340,14 +341,14 @@ QList<Item> closingItems()
         const Item date{.number = parts.at(n),
                         .kind = Kind::DatePart,
                         .caption = captions.at(n),
-                        .importFrom = u"M_C49"_s,
+                        .importFrom = u"signed"_s,
                         .width = n == 0 ? 52 : 32};
         items.append(date);
     }
-    party(items, 1401, 51, u"매도인"_s);
-    party(items, 1501, 61, u"매수인"_s);
-    broker(items, 1601, 71, u"중개업자"_s, false);
-    broker(items, 1701, 81, u"공동중개업자"_s, true);
+    party(items, 1401, u"seller"_s, u"매도인"_s);
+    party(items, 1501, u"buyer"_s, u"매수인"_s);
+    broker(items, 1601, u"broker"_s, u"중개업자"_s, false);
+    broker(items, 1701, u"broker2"_s, u"공동중개업자"_s, true);
     return items;
 }
 

@@ -50,7 +50,7 @@ struct Item
     QString caption{};         // beside a box or button; what a field holds
     QString group{};           // radio group
     bool isDefault = false;  // the button selected on a new screen
-    QString importFrom{};      // contract column copied into it when a document is new
+    QString importFrom{};      // contract field (ContractTable) copied into it when a document is new
     bool noneAtImport = false; // a memo that a new document sets to "해당없음"
     MemoFont font{};
     Input input = Input::Free;

@@ -6,16 +6,16 @@ namespace ExplainForm::Building {
 
 QList<Item> objectItems()
 {
-    return {text(u"101"_s, u"소재지"_s, 0, u"M_MLOC"_s),
-            text(u"102"_s, u"토지 면적"_s, 120, u"M_C3"_s),
-            text(u"103"_s, u"공부상 지목"_s, 120, u"M_C1"_s),
+    return {text(u"101"_s, u"소재지"_s, 0, u"location"_s),
+            text(u"102"_s, u"토지 면적"_s, 120, u"landArea"_s),
+            text(u"103"_s, u"공부상 지목"_s, 120, u"landCategory"_s),
             text(u"104"_s, u"실제이용 상태"_s, 120),
-            text(u"105"_s, u"전용면적"_s, 120, u"M_C6"_s),
-            text(u"106"_s, u"대지지분"_s, 120, u"M_C2"_s),
+            text(u"105"_s, u"전용면적"_s, 120, u"buildingArea"_s),
+            text(u"106"_s, u"대지지분"_s, 120, u"landRight"_s),
             text(u"107"_s, u"준공년도"_s, 100),
-            text(u"108"_s, u"건축물대장상 용도"_s, 120, u"M_C5"_s),
+            text(u"108"_s, u"건축물대장상 용도"_s, 120, u"use"_s),
             text(u"109"_s, u"실제 용도"_s, 120),
-            text(u"110"_s, u"구조"_s, 160, u"M_C4"_s),
+            text(u"110"_s, u"구조"_s, 160, u"structure"_s),
             text(u"111"_s, u"방향"_s, 100),
             text(u"112"_s, u"방향 기준"_s, 140),
             radio(u"113"_s, u"위반"_s, u"113"_s),

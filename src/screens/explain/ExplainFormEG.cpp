@@ -30,7 +30,7 @@ QList<Item> timberItems()
     i << inColumn(radio(u"102"_s, u" 입목 "_s, u"102"_s), u"E_E0004"_s)
       << inColumn(radio(u"103"_s, u" 광업재단 "_s, u"102"_s), u"E_E0005"_s)
       << inColumn(radio(u"104"_s, u" 공장재단 "_s, u"102"_s), u"E_E0006"_s);
-    i << text(u"101"_s, u"소재지 (등기ㆍ등록지)"_s, 0, u"M_MLOC"_s);
+    i << text(u"101"_s, u"소재지 (등기ㆍ등록지)"_s, 0, u"location"_s);
     i << text(u"201"_s, u"소유자 성명"_s, 200) << text(u"202"_s, u"소유자 주소"_s);
     i << memo(u"203"_s, u"소유권 외의 권리사항"_s, {}, 400);
     i << inColumn(memo(u"301"_s, u"재단목록 또는 입목의 생육상태"_s, {}, 400, 64), u"E_E0205"_s);

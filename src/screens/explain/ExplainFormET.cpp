@@ -19,8 +19,8 @@ QList<Item> landItems()
     QList<Item> i;
     i << check(u"001"_s, u"매매ㆍ교환"_s) << check(u"002"_s, u"임대"_s);
     i << evidenceItems({10, 9, 3});
-    i << text(u"101"_s, u"소재지"_s, 0, u"M_MLOC"_s) << text(u"102"_s, u"면적"_s, 120, u"M_C3"_s)
-      << text(u"103"_s, u"공부상 지목"_s, 120, u"M_C1"_s) << text(u"104"_s, u"실제이용 상태"_s, 120);
+    i << text(u"101"_s, u"소재지"_s, 0, u"location"_s) << text(u"102"_s, u"면적"_s, 120, u"landArea"_s)
+      << text(u"103"_s, u"공부상 지목"_s, 120, u"landCategory"_s) << text(u"104"_s, u"실제이용 상태"_s, 120);
     i << memo(u"201"_s, u"소유권에 관한 사항 토지"_s, {9, 8, 5}, 300)
       << memo(u"203"_s, u"소유권 외의 권리사항 토지"_s, {9, 8, 3}, 300);
     i << landUseItems(false) << roadAndTransportItems();
