@@ -101,6 +101,9 @@ int count(const QString &table)
 }
 
 QString gKind = u"EH"_s; // the kind being measured
+// The form its new documents open on: the one in force on the contracts' date.
+const ExplainForm::Description *gForm = nullptr;
+QString gExtensionItems; // as a stored document of that form holds them
 
 ExplainDocument *create(TestContext &t, QWidget *owner)
 {
@@ -217,9 +220,26 @@ double bare(QWidget *owner, int no, const QVariantList &values)
         if (!ins.exec())
             return -1;
     }
+    // A later form keeps its version and its own items beside the row, in the same transaction.
+    if (gForm->version.isValid()) {
+        QSqlQuery ext(db());
+        ext.prepare(u"update or insert into t_explain_ext (e_wkno, e_wkdt, form_version, items) values (?, ?, ?, ?) "
+                    u"matching (e_wkno, e_wkdt)"_s);
+        ext.bindValue(0, no);
+        ext.bindValue(1, kDate);
+        ext.bindValue(2, gForm->version);
+        ext.bindValue(3, gExtensionItems);
+        if (!ext.exec())
+            return -1;
+    }
     if (!db().commit())
         return -1;
     if (!selectByKey(ExplainTable::kSelectByKey, no, &found) || !found)
+        return -1;
+    if (gForm->version.isValid()
+        && (!selectByKey(u" select form_version, items from t_explain_ext where e_wkno = :no and e_wkdt = :dt "_s, no,
+                         &found)
+            || !found))
         return -1;
     plainWindow(owner, gInputs);
     return timer.nsecsElapsed() / 1e6;
@@ -245,7 +265,7 @@ double engine(const QMap<QString, QString> &values, const QString &path)
 {
     QElapsedTimer t;
     t.start();
-    const Report::Document doc = ExplainReport::build(gKind, QDate(), values);
+    const Report::Document doc = ExplainReport::build(gKind, gForm->version, values);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -267,7 +287,8 @@ bool measure(TestContext &t, QWidget &owner, const QString &dir)
 {
     gOpens.clear();
     gInputs = 0;
-    for (const ExplainForm::Item &i : ExplainForm::ofKind(gKind)->items)
+    gForm = ExplainForm::inForceOn(gKind, QDate(2026, 2, 27));
+    for (const ExplainForm::Item &i : gForm->items)
         gInputs += i.input == ExplainForm::Input::Computed ? 0 : 1;
     const int documents = count(u"t_explain"_s);
     // One warm-up round of each, then the measured rounds.
@@ -279,6 +300,7 @@ bool measure(TestContext &t, QWidget &owner, const QString &dir)
         return false;
     }
     const QVariantList values = insertValues(first);
+    gExtensionItems = ExplainTable::encodeItems(ExplainTable::readExtension(db(), QString::number(first), kDate).items);
     if (bare(&owner, first + 1, values) < 0) {
         std::fprintf(stderr, "bare statements failed: %s\n", qPrintable(db().lastError().text()));
         return false;
@@ -304,7 +326,7 @@ bool measure(TestContext &t, QWidget &owner, const QString &dir)
     if (printed.contains(u"q_201"_s))
         printed.insert(u"q_201"_s, u"소유자 김갑동\n1. 2020.01.05 매매\n2. 2021.03.01 근저당권 설정 채권최고액 금 "
                                u"120,000,000원\n3. 2022.07.15 전세권 설정\n4. 2023.11.30 말소"_s);
-    const Report::Document doc = ExplainReport::build(gKind, QDate(), printed);
+    const Report::Document doc = ExplainReport::build(gKind, gForm->version, printed);
     int texts = 0, frames = 0;
     for (const Report::Page &page : doc.pages)
         for (const Report::Item &i : page.items) {

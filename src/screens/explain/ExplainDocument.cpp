@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace ExplainForm;
@@ -252,10 +253,20 @@ int wrappedLines(const QPlainTextEdit *memo, int pointSize, bool narrowest)
 } // namespace
 
 ExplainDocument::ExplainDocument(ScreenContext &ctx, const Description &form, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_form(form)
+    : ExplainDocument(ctx, ExplainOpening{.form = &form}, parent)
 {
-    setObjectName(u"TFConfirm"_s + form.kind);
-    setWindowTitle(titleOf(form));
+}
+
+ExplainDocument::ExplainDocument(ScreenContext &ctx, const QString &kind, QWidget *parent)
+    : ExplainDocument(ctx, opening(ctx, kind), parent)
+{
+}
+
+ExplainDocument::ExplainDocument(ScreenContext &ctx, ExplainOpening opening, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_opening(std::move(opening)), m_form(*m_opening.form)
+{
+    setObjectName(u"TFConfirm"_s + m_form.kind);
+    setWindowTitle(titleOf(m_form));
     setModal(true);
     resize(1049, 812);
     if (m_form.instance)
@@ -310,27 +321,40 @@ QString ExplainDocument::noteCaption() const
 
 const Description &ExplainDocument::formFor(ScreenContext &ctx, const QString &kind)
 {
-    const Description &original = *ofKind(kind);
+    return *opening(ctx, kind).form;
+}
+
+ExplainOpening ExplainDocument::opening(ScreenContext &ctx, const QString &kind)
+{
+    ExplainOpening o{.form = ofKind(kind)};
     QSqlDatabase db = QSqlDatabase::database(ctx.connectionName, false);
     if (SchemaUpgrade::version(db) < 1)
-        return original;
+        return o;
     const QString no = ctx.global.gSelWorkNo;
     const QString date = ctx.global.gSelWorkDate;
     bool ok = false;
     const QVariantMap row = ExplainTable::read(db, no, date, &ok);
     if (!ok)
-        return original; // the window says it could not read the document
+        return o; // the window reads again and says it could not
     if (!row.isEmpty()) {
         const ExplainTable::Extension stored = ExplainTable::readExtension(db, no, date, &ok);
         const Description *written = ok ? ofKind(kind, stored.formVersion) : nullptr;
         // Unreadable, or a form this program does not know: the window refuses to open.
-        return written ? *written : original;
+        if (written) {
+            o = {.form = written, .read = true, .stored = row, .extended = stored.items};
+        }
+        return o;
     }
     const QVariantMap contract = ContractTable::read(db, no, date, &ok);
     QDate confirmed = ExplainTable::dateValue(contract.value(ContractTable::columnOf(u"signed"_s)).toString()).toDate();
     if (!confirmed.isValid())
         confirmed = ctx.clock.today();
-    return *inForceOn(kind, confirmed);
+    o.form = inForceOn(kind, confirmed);
+    if (ok) {
+        o.read = true;
+        o.contract = contract;
+    }
+    return o;
 }
 
 bool ExplainDocument::readExtension(QMap<QString, QString> *items) const
@@ -795,20 +819,23 @@ void ExplainDocument::formShow()
 {
     m_seq->setText(m_ctx.global.gSelWorkNo);
     m_dat->setText(m_ctx.global.gSelWorkDate);
-    bool ok = false;
-    const QVariantMap row =
-        ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
+    // What choosing the form read already is not read again.
+    const ExplainOpening opened = std::exchange(m_opening, {});
+    bool ok = opened.read;
+    const QVariantMap row = opened.read ? opened.stored
+                                        : ExplainTable::read(QSqlDatabase::database(m_ctx.connectionName, false),
+                                                             m_seq->text(), m_dat->text(), &ok);
     m_applying = true;
     // A document that cannot be read is not a missing one: importing the contract instead would
     // overwrite the stored document at the next save.
     if (!ok) {
         m_readFailed = true;
     } else if (row.isEmpty()) {
-        m_imported = contractDataRead();
+        m_imported = contractDataRead(opened.read ? &opened.contract : nullptr);
         m_readFailed = !m_imported;
     } else {
-        QMap<QString, QString> extended;
-        m_readFailed = !readExtension(&extended);
+        QMap<QString, QString> extended = opened.extended;
+        m_readFailed = !opened.read && !readExtension(&extended);
         if (!m_readFailed)
             confirmDataRead(row, extended);
     }
@@ -840,11 +867,12 @@ void ExplainDocument::showEvent(QShowEvent *event)
         first->setFocus(Qt::OtherFocusReason);
 }
 
-bool ExplainDocument::contractDataRead()
+bool ExplainDocument::contractDataRead(const QVariantMap *read)
 {
-    bool ok = false;
+    bool ok = read != nullptr;
     const QVariantMap contract =
-        ContractTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
+        read ? *read
+             : ContractTable::read(QSqlDatabase::database(m_ctx.connectionName, false), m_seq->text(), m_dat->text(), &ok);
     if (!ok)
         return false;
     auto text = [&contract](const QString &column) {

@@ -22,6 +22,16 @@ class QPlainTextEdit;
 class QRadioButton;
 class UnsavedChanges;
 
+// What was read to choose a document's form, kept so the window need not read it again.
+struct ExplainOpening
+{
+    const ExplainForm::Description *form = nullptr;
+    bool read = false;        // the stored document with its extension, or the contract, was read
+    QVariantMap stored;       // the stored document; empty for a new one
+    QMap<QString, QString> extended;
+    QVariantMap contract;     // what a new document imports
+};
+
 // An explanation document of any kind, built from its description: a modal window over the
 // contract it belongs to, showing the statutory form's two pages one under the other. A new
 // document takes its data from the contract; a stored one is read back from T_EXPLAIN; saving
@@ -33,12 +43,16 @@ class ExplainDocument : public QDialog
 public:
     // Takes the key from gSelWorkNo / gSelWorkDate and fills itself (stored row or contract).
     ExplainDocument(ScreenContext &ctx, const ExplainForm::Description &form, QWidget *parent);
+    // The same on the form the document of `kind` opens on (formFor).
+    ExplainDocument(ScreenContext &ctx, const QString &kind, QWidget *parent);
 
     // The form a document of `kind` under gSelWorkNo / gSelWorkDate opens on: a stored one on
     // the form it was written with, a new one on the form in force on its confirmation date
     // (the contract's date; today without one). A database without the extension table keeps
     // every document on the original form.
     static const ExplainForm::Description &formFor(ScreenContext &ctx, const QString &kind);
+    // The form with what was read to choose it.
+    static ExplainOpening opening(ScreenContext &ctx, const QString &kind);
     ~ExplainDocument() override;
 
     // Opens a document of type T modally over `parent` and frees it when it closes.
@@ -94,6 +108,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ExplainDocument(ScreenContext &ctx, ExplainOpening opening, QWidget *parent);
+
     void buildTopStrip(class QVBoxLayout *outer);
     void buildPaper();
     QWidget *buildSection(const ExplainForm::Section &section, QWidget *paper);
@@ -102,7 +118,8 @@ private:
     QWidget *createControl(const ExplainForm::Item &item, const QString &context, QWidget *parent);
 
     void formShow();
-    bool contractDataRead();
+    // Imports the contract (`read`: as already read; null reads it).
+    bool contractDataRead(const QVariantMap *read = nullptr);
     void confirmDataRead(const QVariantMap &row, const QMap<QString, QString> &extended);
     // The stored document's extended items; false when they cannot be read or belong to
     // another form than the one this window was built on.
@@ -145,6 +162,7 @@ private:
     void fillFrom(const ExplainForm::Item &item, const QString &value);
 
     ScreenContext &m_ctx;
+    ExplainOpening m_opening; // used once, by the first filling
     const ExplainForm::Description &m_form;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, QButtonGroup *> m_groups;

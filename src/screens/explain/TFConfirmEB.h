@@ -7,7 +7,7 @@ class TFConfirmEB : public ExplainDocument
 {
     Q_OBJECT
 public:
-    TFConfirmEB(ScreenContext &ctx, QWidget *parent) : ExplainDocument(ctx, formFor(ctx, QStringLiteral("EB")), parent) {}
+    TFConfirmEB(ScreenContext &ctx, QWidget *parent) : ExplainDocument(ctx, QStringLiteral("EB"), parent) {}
 
     // The opener a contract screen calls for kind "EB".
     static void open(ScreenContext &ctx, QWidget *parent) { openModal<TFConfirmEB>(ctx, parent); }

@@ -7,7 +7,7 @@ class TFConfirmEH : public ExplainDocument
 {
     Q_OBJECT
 public:
-    TFConfirmEH(ScreenContext &ctx, QWidget *parent) : ExplainDocument(ctx, formFor(ctx, QStringLiteral("EH")), parent) {}
+    TFConfirmEH(ScreenContext &ctx, QWidget *parent) : ExplainDocument(ctx, QStringLiteral("EH"), parent) {}
 
     // The opener a contract screen calls for kind "EH".
     static void open(ScreenContext &ctx, QWidget *parent) { openModal<TFConfirmEH>(ctx, parent); }

@@ -7,7 +7,7 @@ class TFConfirmET : public ExplainDocument
 {
     Q_OBJECT
 public:
-    TFConfirmET(ScreenContext &ctx, QWidget *parent) : ExplainDocument(ctx, formFor(ctx, QStringLiteral("ET")), parent) {}
+    TFConfirmET(ScreenContext &ctx, QWidget *parent) : ExplainDocument(ctx, QStringLiteral("ET"), parent) {}
 
     // The opener a contract screen calls for kind "ET".
     static void open(ScreenContext &ctx, QWidget *parent) { openModal<TFConfirmET>(ctx, parent); }
