@@ -126,4 +126,25 @@ double timberObject(FormSheet &s, double top);
 double timberRights(FormSheet &s, double top);
 double memoSection(FormSheet &s, double top, double height, const QString &caption, const QString &name);
 
+// What tells a form's editions apart on a page they otherwise share: the form line of the
+// heading and the notes (notes or currentNotes).
+struct Edition
+{
+    QString reference;
+    double (*notes)(FormSheet &, double);
+};
+// The first page of the land form, `taxCaption` for ⑦; of the timber form.
+void landFirstPage(FormSheet &s, const Edition &e, const QString &taxCaption);
+void timberFirstPage(FormSheet &s, const Edition &e);
+
+// A form's pages in order, each drawn on a sheet of its own `top` mm down the page.
+struct Sheet
+{
+    void (*draw)(FormSheet &);
+    double top = 7;
+};
+// The document of those sheets; the tick of the VAT box has no font of its own on the form, so
+// it takes the page default, not the check marks' size.
+Report::Document formDocument(const QString &title, const QMarginsF &marginsMm, std::initializer_list<Sheet> sheets);
+
 } // namespace ExplainReport::Blocks

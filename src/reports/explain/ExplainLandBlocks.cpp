@@ -91,4 +91,40 @@ double memoSection(FormSheet &s, double y, double h, const QString &caption, con
     return y + h;
 }
 
+void landFirstPage(FormSheet &s, const Edition &e, const QString &taxCaption)
+{
+    constexpr double kBottom = 277; // 10 mm from the sheet's top and bottom
+    double y = heading(s, 0, 23,
+                       {e.reference, u"중개대상물 확인ㆍ설명서[ III ] ( 토 지 )"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s,
+                        q({1, 2}), 70, 60});
+    y = evidence(s, y);
+    y = e.notes(s, y);
+    y = landObject(s, y, 8);
+    y = landRights(s, y, 50);
+    y = landUse(s, y);
+    s.caption(0, y, C1, 25.5, u"④입지조건"_s, kCaption);
+    y = roadAndTransport(s, y, 8.5, 61);
+    s.caption(0, y, V, 10, u"⑤비선호시설(1km이내)"_s, kCaption);
+    choices(s, V, y, W - V, 10, u" [  ] 없음     [  ] 있음 (종류 및 위치  :§                            )"_s,
+            q({601, 602, 603}));
+    y = amounts(s, y + 10, u"⑥거래예정금액 등"_s);
+    taxes(s, y, taxCaption);
+    paperNote(s, kBottom - 5);
+}
+
+void timberFirstPage(FormSheet &s, const Edition &e)
+{
+    constexpr double kBottom = 267; // 15 mm from the sheet's top and bottom
+    double y = heading(s, 0, 23,
+                       {e.reference, u"중개대상물 확인ㆍ설명서[Ⅳ] (입목ㆍ광업재단ㆍ공장재단)"_s,
+                        u"(［  ］매매ㆍ교환  ［  ］임대 )"_s, q({1, 2}), 70, 60});
+    y = evidence(s, y);
+    y = e.notes(s, y);
+    y = timberObject(s, y);
+    y = timberRights(s, y);
+    y = memoSection(s, y, 55, u"③재단목록 또는\n입목의 생육상태"_s, u"q_301"_s);
+    memoSection(s, y, 55, u"④그 밖의\n참고사항"_s, u"q_401"_s);
+    paperNote(s, kBottom - 5);
+}
+
 } // namespace ExplainReport::Blocks

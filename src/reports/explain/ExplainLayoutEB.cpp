@@ -62,16 +62,7 @@ void page2(FormSheet &s)
 
 Report::Document nonResidentialLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-    FormSheet first(doc.addPage());
-    page1(first);
-    FormSheet second(doc.addPage());
-    page2(second);
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return doc;
+    return formDocument(u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s, {5, 7, 5, 5}, {{page1}, {page2}});
 }
 
 } // namespace ExplainReport

@@ -101,18 +101,9 @@ void page3(FormSheet &s)
 
 Report::Document nonResidentialCurrentLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-    FormSheet first(doc.addPage());
-    page1(first);
-    FormSheet second(doc.addPage());
-    page2(second);
-    FormSheet third(doc.addPage());
-    page3(third);
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return reworded(doc, wordingSince2014());
+    return reworded(
+        formDocument(u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s, {5, 7, 5, 5}, {{page1}, {page2}, {page3}}),
+        wordingSince2014());
 }
 
 } // namespace ExplainReport
