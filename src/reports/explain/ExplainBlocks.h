@@ -78,11 +78,26 @@ double taxes(FormSheet &s, double top, const QString &caption);
 // The unregistered rights memo q_901 over `height`.
 double unregisteredRights(FormSheet &s, double top, double height, const QString &caption);
 
-// The building forms: ① the object (54 mm), ② the rights memos, ⑤ management, the facilities
+// The land rows of ① (location, area, the category on paper and in use, `actualUse` its
+// caption), from the "토  지" caption on; the section caption is the caller's.
+void landRows(FormSheet &s, double top, double rowHeight, const QString &actualUse);
+
+// The building forms: ① the object, ② the rights memos, ⑤ management, the facilities
 // of the building (77 mm), and the cracks and leaks rows of the walls (from the "벽   면"
 // caption on; the section caption is the caller's).
-// `seismic`: today's ① with the seismic design row (60.75 mm).
-double buildingObject(FormSheet &s, double top, bool seismic = false);
+// ① has 8 rows, 9 with the seismic design row: boxes to tick on today's non-residential form,
+// two plain cells on the residential form of 2024. The rest is the wording that differs.
+enum class Seismic { None, Boxes, Cells };
+struct ObjectRows
+{
+    Seismic seismic = Seismic::None;
+    double rowHeight = 6.75;
+    QString title = QStringLiteral("①대상물건의\n표  시");
+    QString actualLand = QStringLiteral("실제이용 상태");
+    QString actualUse = QStringLiteral("실제용도");
+    QString direction = QStringLiteral("기준 (§                  )");
+};
+double buildingObject(FormSheet &s, double top, const ObjectRows &rows = {});
 // `captionHeight`: the height of the section caption when it reaches over rows a later form adds
 // below (0: the rows' own height); kNoSectionCaption when the caller's ② goes on below the memos
 // and it draws the caption itself.

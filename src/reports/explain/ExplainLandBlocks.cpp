@@ -7,15 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace ExplainReport::Blocks {
 
-// ① the land: location, area, and the category on paper and in use.
-double landObject(FormSheet &s, double y, double r)
+void landRows(FormSheet &s, double y, double r, const QString &actualUse)
 {
     const double block = C1 + 12;
     const double cap = 68.8;
     const double inner = 120;
     const double sub = 140;
     const double val2 = 163;
-    s.caption(0, y, C1, 3 * r, u"①대상물건의\n표  시"_s, kCaption);
     s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
     s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
     cell(s, cap, y, W - cap, r, u"q_101"_s);
@@ -24,8 +22,15 @@ double landObject(FormSheet &s, double y, double r)
     s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
     s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
     cell(s, val2, y + r, W - val2, r, u"q_103"_s);
-    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제이용 상태"_s, kSmall);
+    s.caption(sub, y + 2 * r, val2 - sub, r, actualUse, kSmall);
     cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
+}
+
+// ① the land alone.
+double landObject(FormSheet &s, double y, double r)
+{
+    s.caption(0, y, C1, 3 * r, u"①대상물건의\n표  시"_s, kCaption);
+    landRows(s, y, r, u"실제이용 상태"_s);
     return y + 3 * r;
 }
 

@@ -45,7 +45,7 @@ void page1(FormSheet &s)
              q({1, 2, 3, 4, 5, 6}), 8, 183});
     evidence(s, 38, 25);
     double y = currentNotes(s, 63);
-    y = buildingObject(s, y, true);
+    y = buildingObject(s, y, {.seismic = Seismic::Boxes});
     y = rights(s, y);
     landUse(s, y);
     paperNote(s);

@@ -65,55 +65,16 @@ double notes2024(FormSheet &s, double top)
     return band(s, price + 15, 7, u"Ⅰ. 개업공인중개사 기본 확인사항"_s);
 }
 
-// ① with the seismic rows between the structure and the violation.
+// ① with the seismic rows between the structure and the violation, in the wording of 2024.
 double object2024(FormSheet &s, double y)
 {
-    const double r = 7.5;
-    const double block = C1 + 12;
-    const double cap = 68.8;
-    const double inner = 120;
-    const double sub = 140;
-    const double val2 = 163;
-    s.caption(0, y, C1, 9 * r, u"①대상물건의\n표시"_s, kCaption);
-    s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
-    s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
-    cell(s, cap, y, W - cap, r, u"q_101"_s);
-    s.caption(block, y + r, cap - block, 2 * r, u"면  적(㎡)"_s, kCaption);
-    cell(s, cap, y + r, inner - cap, 2 * r, u"q_102"_s);
-    s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
-    s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
-    cell(s, val2, y + r, W - val2, r, u"q_103"_s);
-    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제 이용 상태"_s, kSmall);
-    cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
-
-    s.caption(C1, y + 3 * r, block - C1, 6 * r, u"건축물"_s, kCaption);
-    s.caption(block, y + 3 * r, cap - block, r, u"전용면적(㎡)"_s, kCaption);
-    cell(s, cap, y + 3 * r, inner - cap, r, u"q_105"_s);
-    s.caption(inner, y + 3 * r, val2 - inner, r, u"대지지분(㎡)"_s, kCaption);
-    cell(s, val2, y + 3 * r, W - val2, r, u"q_106"_s);
-    s.caption(block, y + 4 * r, cap - block, 2 * r, u"준공년도\n(증개축년도)"_s, kCaption);
-    cell(s, cap, y + 4 * r, inner - cap, 2 * r, u"q_107"_s);
-    s.caption(inner, y + 4 * r, sub - inner, 2 * r, u"용  도"_s, kCaption);
-    s.caption(sub, y + 4 * r, val2 - sub, r, u"건축물대장상 용도"_s, kSmall);
-    cell(s, val2, y + 4 * r, W - val2, r, u"q_108"_s);
-    s.caption(sub, y + 5 * r, val2 - sub, r, u"실제 용도"_s, kSmall);
-    cell(s, val2, y + 5 * r, W - val2, r, u"q_109"_s);
-    s.caption(block, y + 6 * r, cap - block, r, u"구   조"_s, kCaption);
-    cell(s, cap, y + 6 * r, inner - cap, r, u"q_110"_s);
-    s.caption(inner, y + 6 * r, sub - inner, r, u"방  향"_s, kCaption);
-    s.frame(sub, y + 6 * r, W - sub, r);
-    s.value(u"q_111"_s, sub + 1.2, y + 6 * r, 17, r, kData);
-    s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, u"(기준 :§                 )"_s, {u"q_112"_s}, kCaption);
-    s.caption(block, y + 7 * r, cap - block, r, u"내진설계 적용여부"_s, kTight);
-    cell(s, cap, y + 7 * r, inner - cap, r, u"q_2011"_s);
-    s.caption(inner, y + 7 * r, val2 - inner, r, u"내진능력"_s, kCaption);
-    cell(s, val2, y + 7 * r, W - val2, r, u"q_2012"_s);
-    s.caption(block, y + 8 * r, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
-    s.frame(cap, y + 8 * r, inner - cap, r);
-    s.blanks(cap + 2, y + 8 * r, inner - cap - 4, r, u"[  ] 위반  [  ] 적법"_s, {u"q_113"_s, u"q_114"_s}, kCaption);
-    s.caption(inner, y + 8 * r, val2 - inner, r, u"위반내용"_s, kCaption);
-    cell(s, val2, y + 8 * r, W - val2, r, u"q_115"_s);
-    return y + 9 * r;
+    return buildingObject(s, y,
+                          {.seismic = Seismic::Cells,
+                           .rowHeight = 7.5,
+                           .title = u"①대상물건의\n표시"_s,
+                           .actualLand = u"실제 이용 상태"_s,
+                           .actualUse = u"실제 용도"_s,
+                           .direction = u"(기준 :§                 )"_s});
 }
 
 double rights2024(FormSheet &s, double y, const Additions &more)
