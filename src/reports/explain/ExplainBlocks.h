@@ -106,6 +106,10 @@ double buildingRights(FormSheet &s, double top, double height, double captionHei
 double management(FormSheet &s, double top, double height);
 double facilities(FormSheet &s, double top, const QString &caption);
 double cracksAndLeaks(FormSheet &s, double top, double rowHeight);
+// ④ of the non-residential forms: road and access, bus, subway, parking (four of `rowHeight`).
+double location(FormSheet &s, double top, double rowHeight);
+// The residential forms' sunlight, noise and vibration rows (two of `rowHeight`).
+double environment(FormSheet &s, double top, double rowHeight, const QString &caption);
 
 struct Closing
 {

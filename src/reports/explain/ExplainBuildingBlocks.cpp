@@ -159,4 +159,30 @@ double cracksAndLeaks(FormSheet &s, double y, double r)
     return y + 2 * r;
 }
 
+double environment(FormSheet &s, double y, double r, const QString &caption)
+{
+    const double val = 66;
+    s.caption(0, y, C1, 2 * r, caption, kCaption);
+    s.caption(C1, y, val - C1, r, u"일 조 량"_s, kCaption);
+    choices(s, val, y, W - val, r, u"[  ] 풍부함  [  ] 보통임  [  ] 불충분 (이유 :§                              )"_s,
+            q({1201, 1202, 1203, 1204}));
+    s.caption(C1, y + r, val - C1, r, u"소   음"_s, kCaption);
+    choices(s, val, y + r, 125 - val, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1205, 1206, 1207}));
+    s.caption(125, y + r, 17, r, u"진  동"_s, kCaption);
+    choices(s, 142, y + r, W - 142, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1208, 1209, 1210}));
+    return y + 2 * r;
+}
+
+double location(FormSheet &s, double y, double r)
+{
+    const double sub = 78;
+    s.caption(0, y, C1, 4 * r, u"④입지조건"_s, kCaption);
+    roadAndTransport(s, y, r, sub - 17);
+    s.caption(C1, y + 3 * r, sub - C1, r, u"주차장"_s, kCaption);
+    choices(s, sub, y + 3 * r, W - sub, r,
+            u" [  ] 없음   [  ] 전용주차시설    [  ] 공동주차시설   [  ] 기타 (§                     )"_s,
+            q({415, 416, 417, 418, 419}));
+    return y + 4 * r;
+}
+
 } // namespace ExplainReport::Blocks

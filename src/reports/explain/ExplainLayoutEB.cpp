@@ -23,17 +23,7 @@ void page1(FormSheet &s)
     buildingRights(s, 157, 39);
     const double y = landUse(s, 196);
 
-    // ④ location: road and access, bus, subway, parking.
-    {
-        const double r = (267 - y) / 4;
-        const double sub = 78;
-        s.caption(0, y, C1, 4 * r, u"④입지조건"_s, kCaption);
-        roadAndTransport(s, y, r, sub - 17);
-        s.caption(C1, y + 3 * r, sub - C1, r, u"주차장"_s, kCaption);
-        choices(s, sub, y + 3 * r, W - sub, r,
-                u" [  ] 없음   [  ] 전용주차시설    [  ] 공동주차시설   [  ] 기타 (§                     )"_s,
-                q({415, 416, 417, 418, 419}));
-    }
+    location(s, y, (267 - y) / 4);
     management(s, 267, 14);
     paperNote(s);
 }

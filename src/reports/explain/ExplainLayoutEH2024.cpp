@@ -290,21 +290,6 @@ double walls2024(FormSheet &s, double y)
     return y + 4 * r;
 }
 
-double environment(FormSheet &s, double y)
-{
-    const double r = 7.5;
-    const double val = 66;
-    s.caption(0, y, C1, 2 * r, u"⑬환경조건"_s, kCaption);
-    s.caption(C1, y, val - C1, r, u"일 조 량"_s, kCaption);
-    choices(s, val, y, W - val, r, u"[  ] 풍부함  [  ] 보통임  [  ] 불충분 (이유 :§                              )"_s,
-            q({1201, 1202, 1203, 1204}));
-    s.caption(C1, y + r, val - C1, r, u"소   음"_s, kCaption);
-    choices(s, val, y + r, 125 - val, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1205, 1206, 1207}));
-    s.caption(125, y + r, 17, r, u"진  동"_s, kCaption);
-    choices(s, 142, y + r, W - 142, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1208, 1209, 1210}));
-    return y + 2 * r;
-}
-
 double guide(FormSheet &s, double y)
 {
     const double r = 7.5;
@@ -415,7 +400,7 @@ Report::Document layout(const Additions &more)
     y = unregisteredRights(third, y, 28, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
     y = facilities2024(third, y);
     y = walls2024(third, y);
-    y = environment(third, y);
+    y = environment(third, y, 7.5, u"⑬환경조건"_s);
     guide(third, y);
     paperNote(third);
 
