@@ -332,11 +332,9 @@ QList<Section> residential2024Sections()
 const Description &residential2024()
 {
     static const Description d = [] {
-        Description r;
-        r.kind = u"EH"_s;
+        // The original's kind, window, sale and lease boxes and couplings; its own rows.
+        Description r = residential();
         r.version = QDate(2024, 7, 10);
-        r.windowCaption = u"  확인설명서 (주거용 건축물)"_s;
-        r.instance = &C_Global::FConfirmEH;
         r.items = residential2024Items();
         r.sections = residential2024Sections();
         // An officetel used as a home has a box of its own since this form.
@@ -346,9 +344,6 @@ const Description &residential2024()
             {{u"단독주택"_s, u"다가구주택"_s}, u"001"_s},
             {{u"오피스텔"_s}, u"2001"_s},
         };
-        r.saleBox = u"003"_s;
-        r.leaseBox = u"004"_s;
-        r.couplings = Building::elevatorCouplings();
         r.smallTenantItem = u"2031"_s;
         r.priorityAmountItem = u"2032"_s;
         r.officetelBox = u"2001"_s;
