@@ -160,6 +160,9 @@ void printUntrimmed(QList<Item> &items, const QStringList &numbers);
 
 // Rows shared by the forms.
 Section headerSection(const QString &formReference, const QString &title, const QString &typeLine);
+// The two notes: the broker's duty to explain and the report of the real price.
+Section notesSection(const QString &dutyCaption, const QString &duty, const QString &priceCaption,
+                     const QString &price);
 // The evidence grid, the notes heading and the two notes.
 QList<Section> evidenceSections();
 Section amountSection(const QString &caption);
