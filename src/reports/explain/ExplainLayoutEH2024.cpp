@@ -411,11 +411,7 @@ Report::Document layout(const Additions &more)
         .caption = u"⑮중개보수\n및 실비의 금\n액과 산출내역"_s,
         .note = {u"※ 중개보수는 시ㆍ도 조례로 정한 요율한도에서 중개의뢰인과"_s,
                  u"개업공인중개사가 서로 협의하여 결정하며 부가가치세는 별도로"_s, u"부과될 수 있습니다."_s},
-        .receipt = {u"「공인중개사법」 제25조제3항 및 제30조제5항에 따라 거래당사자는 개업공인중개사로부터 위 중개대상물에 관한 "
-                    u"확인ㆍ설명 및"_s,
-                    u"손해배상책임의 보장에 관한 설명을 듣고, 같은 법 시행령 제21조제3항에 따른 본 확인ㆍ설명서와 같은 법 "
-                    u"시행령 제24조제2항에"_s,
-                    u"따른 손해배상책임 보장 증명서류(사본 또는 전자문서)를 수령합니다."_s}};
+        .receipt = currentReceiptLines()};
     y = commission(fourth, y, closing);
     y = receipt(fourth, y, closing);
     signatures(fourth, y);
