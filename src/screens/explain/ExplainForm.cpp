@@ -129,6 +129,12 @@ QList<Item> evidenceItems(MemoFont requestFont)
     return i;
 }
 
+QList<Item> undesirableFacilityItems()
+{
+    return {radio(u"601"_s, u"없음"_s, u"601"_s, true), radio(u"602"_s, u"있음"_s, u"601"_s),
+            text(u"603"_s, u"종류 및 위치"_s, 300)};
+}
+
 QList<Item> amountItems()
 {
     Item expected = text(u"701"_s, u"거래예정금액"_s, 180);

@@ -146,6 +146,8 @@ Item memo(const QString &number, const QString &caption, MemoFont font = {}, int
 QList<Item> facility(int first, const QString &what);
 // The evidence boxes 011 … 018, the other evidence 019 and the requested-documents memo 020.
 QList<Item> evidenceItems(MemoFont requestFont);
+// No undesirable facility 601 (the default), some 602 and which and where 603.
+QList<Item> undesirableFacilityItems();
 // Expected amount 701, official prices 702 and 703, tax rates 801 … 803.
 QList<Item> amountItems();
 // The land-use regulation 301 … 313 and the road, access, bus and subway rows 401 … 414.
