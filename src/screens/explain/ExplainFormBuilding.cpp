@@ -147,6 +147,21 @@ QList<Row> wallRows()
             {u"벽   면"_s, u"누   수"_s, u"{1104}  {1105}   (위치 : {1106} )"_s}};
 }
 
+Row wallpaperRow()
+{
+    return {{}, u"도   배"_s, u"{1107}  {1108}  {1109}"_s};
+}
+
+Section environmentSection(const QString &caption, int page)
+{
+    return {caption,
+            {{{}, u"일 조 량"_s, u"{1201}  {1202}  {1203}   (이유 : {1204} )"_s},
+             {{}, u"소   음"_s, u"{1205}  {1206}  {1207}"_s},
+             {{}, u"진   동"_s, u"{1208}  {1209}  {1210}"_s}},
+            SectionStyle::Grid,
+            page};
+}
+
 QList<Coupling> elevatorCouplings()
 {
     return {

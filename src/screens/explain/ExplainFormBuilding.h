@@ -20,6 +20,9 @@ Row parkingRow();
 Section managementSection();
 Section facilitySection(const QString &caption);
 QList<Row> wallRows();
+// The residential forms' wallpaper row and environment section.
+Row wallpaperRow();
+Section environmentSection(const QString &caption, int page);
 
 // 승강기: a condition means there is an elevator; "있음" proposes "양호"; "없음" has no condition.
 QList<Coupling> elevatorCouplings();

@@ -253,13 +253,9 @@ QList<Section> residential2024Sections()
     s.append(facilities);
     Section walls{u"⑫벽면ㆍ바닥면\n및 도배 상태"_s, Building::wallRows(), SectionStyle::Grid, 3};
     walls.rows << Row{{}, u"바 닥 면"_s, u"{2091}  {2092}  {2093}   (위치 : {2094} )"_s}
-               << Row{{}, u"도   배"_s, u"{1107}  {1108}  {1109}"_s};
+               << Building::wallpaperRow();
     s.append(walls);
-    s.append({u"⑬환경조건"_s,
-              {{{}, u"일 조 량"_s, u"{1201}  {1202}  {1203}   (이유 : {1204} )"_s},
-               {{}, u"소   음"_s, u"{1205}  {1206}  {1207}"_s},
-               {{}, u"진   동"_s, u"{1208}  {1209}  {1210}"_s}},
-              SectionStyle::Grid, 3});
+    s.append(Building::environmentSection(u"⑬환경조건"_s, 3));
     s.append({u"⑭현장안내"_s,
               {{{}, u"현장안내자"_s, u"{2101}  {2102}  {2103} (신분고지 여부 : {2105}  {2106} )  {2104}"_s},
                {{}, {},
