@@ -2,6 +2,8 @@
 
 #include "ExplainLayouts.h"
 
+#include <functional>
+
 // The printed form as a chain of sections: each block is drawn from its top and returns its
 // bottom, so a form is its blocks in order and the blocks all four forms share are written once.
 namespace ExplainReport::Blocks {
@@ -159,7 +161,7 @@ void timberFirstPage(FormSheet &s, const Edition &e);
 // A form's pages in order, each drawn on a sheet of its own `top` mm down the page.
 struct Sheet
 {
-    void (*draw)(FormSheet &);
+    std::function<void(FormSheet &)> draw;
     double top = 7;
 };
 // The document of those sheets; the tick of the VAT box has no font of its own on the form, so

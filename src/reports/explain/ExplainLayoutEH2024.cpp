@@ -362,66 +362,71 @@ void pageMark(FormSheet &s, int page)
     s.text(160, 0, W - 160, 5.5, u"(제%1쪽)"_s.arg(page), kSmall, kRight);
 }
 
-Report::Document layout(const Additions &more)
+void page1(FormSheet &s, const Additions &more)
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-
-    FormSheet first(doc.addPage());
-    double y = heading(first, 0, 25,
+    double y = heading(s, 0, 25,
                        {u"■ 공인중개사법 시행규칙 [별지 제20호서식] <개정 2024. 7. 10.>"_s,
                         u"중개대상물 확인ㆍ설명서[Ⅰ] (주거용 건축물)"_s,
                         u"( 주택 유형 : ［  ］단독주택 ［  ］공동주택 ［  ］주거용 오피스텔     "
                         u"거래 형태 : ［  ］매매ㆍ교환 ［  ］임대 )"_s,
                         q({1, 2, 2001, 3, 4}), 4, W - 8});
-    y = evidence2024(first, y);
-    y = notes2024(first, y);
-    y = object2024(first, y);
-    y = rights2024(first, y, more);
-    landUse(first, y);
-    paperNote(first);
+    y = evidence2024(s, y);
+    y = notes2024(s, y);
+    y = object2024(s, y);
+    y = rights2024(s, y, more);
+    landUse(s, y);
+    paperNote(s);
+}
 
-    FormSheet second(doc.addPage());
-    pageMark(second, 2);
-    y = lease(second, 6);
-    y = location2024(second, y);
-    y = management2024(second, y, more);
-    second.caption(0, y, V, 8, u"⑦비선호시설(1km이내)"_s, kCaption);
-    choices(second, V, y, W - V, 8, u" [  ] 없음     [  ] 있음 (종류 및 위치 :§                            )"_s,
+void page2(FormSheet &s, const Additions &more)
+{
+    pageMark(s, 2);
+    double y = lease(s, 6);
+    y = location2024(s, y);
+    y = management2024(s, y, more);
+    s.caption(0, y, V, 8, u"⑦비선호시설(1km이내)"_s, kCaption);
+    choices(s, V, y, W - V, 8, u" [  ] 없음     [  ] 있음 (종류 및 위치 :§                            )"_s,
             q({601, 602, 603}));
-    y = amounts(second, y + 8, u"⑧거래예정금액 등"_s);
-    taxes(second, y, u"⑨취득 시 부담할\n조세의 종류 및 세율"_s);
-    paperNote(second);
+    y = amounts(s, y + 8, u"⑧거래예정금액 등"_s);
+    taxes(s, y, u"⑨취득 시 부담할\n조세의 종류 및 세율"_s);
+    paperNote(s);
+}
 
-    FormSheet third(doc.addPage());
-    pageMark(third, 3);
-    y = band(third, 6, 7, u"Ⅱ. 개업공인중개사 세부 확인사항"_s);
-    y = unregisteredRights(third, y, 28, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
-    y = facilities2024(third, y);
-    y = walls2024(third, y);
-    y = environment(third, y, 7.5, u"⑬환경조건"_s);
-    guide(third, y);
-    paperNote(third);
+void page3(FormSheet &s)
+{
+    pageMark(s, 3);
+    double y = band(s, 6, 7, u"Ⅱ. 개업공인중개사 세부 확인사항"_s);
+    y = unregisteredRights(s, y, 28, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
+    y = facilities2024(s, y);
+    y = walls2024(s, y);
+    y = environment(s, y, 7.5, u"⑬환경조건"_s);
+    guide(s, y);
+    paperNote(s);
+}
 
-    FormSheet fourth(doc.addPage());
-    pageMark(fourth, 4);
-    y = band(fourth, 6, 7, u"Ⅲ. 중개보수 등에 관한 사항"_s);
+void page4(FormSheet &s)
+{
+    pageMark(s, 4);
+    double y = band(s, 6, 7, u"Ⅲ. 중개보수 등에 관한 사항"_s);
     const Closing closing{
         .caption = u"⑮중개보수\n및 실비의 금\n액과 산출내역"_s,
         .note = {u"※ 중개보수는 시ㆍ도 조례로 정한 요율한도에서 중개의뢰인과"_s,
                  u"개업공인중개사가 서로 협의하여 결정하며 부가가치세는 별도로"_s, u"부과될 수 있습니다."_s},
         .receipt = currentReceiptLines()};
-    y = commission(fourth, y, closing);
-    y = receipt(fourth, y, closing);
-    signatures(fourth, y);
-    paperNote(fourth);
+    y = commission(s, y, closing);
+    y = receipt(s, y, closing);
+    signatures(s, y);
+    paperNote(s);
+}
 
+Report::Document layout(const Additions &more)
+{
+    const auto first = [&more](FormSheet &s) { page1(s, more); };
+    const auto second = [&more](FormSheet &s) { page2(s, more); };
     // The commission block's own captions follow the wording of the day.
-    doc = reworded(doc, {{u"중개수수료"_s, u"중개보수"_s}});
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return doc;
+    return reworded(formDocument(u"중개대상물 확인ㆍ설명서 (주거용 건축물)"_s, {5, 7, 5, 5},
+                                 {{first}, {second}, {page3}, {page4}}),
+                    {{u"중개수수료"_s, u"중개보수"_s}});
 }
 
 } // namespace
