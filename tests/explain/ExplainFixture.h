@@ -101,10 +101,21 @@ struct ExplainFixture
     // Opens the document of kind `kind` for contract `no` as the contract screen does.
     ExplainDocument *open(int no, const QString &kind = QStringLiteral("EH"))
     {
+        return show(no, [&] { return explainKind(kind).create(t.ctx, owner.get()); });
+    }
+    // The same on the form `form`, whatever version the contract's date would choose.
+    ExplainDocument *open(int no, const ExplainForm::Description &form)
+    {
+        return show(no, [&] { return new ExplainDocument(t.ctx, form, owner.get()); });
+    }
+
+    template <typename Create>
+    ExplainDocument *show(int no, Create create)
+    {
         doc.reset();
         t.global.gSelWorkNo = QString::number(no);
         t.global.gSelWorkDate = kDate;
-        doc.reset(explainKind(kind).create(t.ctx, owner.get()));
+        doc.reset(create());
         doc->show();
         QApplication::setActiveWindow(doc.get());
         if (!QTest::qWaitForWindowActive(doc.get()))

@@ -25,19 +25,6 @@ private slots:
 
 namespace {
 
-ExplainDocument *openOn(ExplainFixture &f, int no, const Description &form)
-{
-    f.doc.reset();
-    f.t.global.gSelWorkNo = QString::number(no);
-    f.t.global.gSelWorkDate = ExplainFixture::kDate;
-    f.doc.reset(new ExplainDocument(f.t.ctx, form, f.owner.get()));
-    f.doc->show();
-    QApplication::setActiveWindow(f.doc.get());
-    if (!QTest::qWaitForWindowActive(f.doc.get()))
-        qWarning("document window not active");
-    return f.doc.get();
-}
-
 // Every caption the form on the window shows: labels, boxes and buttons of its paper. The
 // calculation note (slbl_SSR) is the window's own aid, not the form's, and keeps its words.
 QStringList shownTexts(QWidget *window)
@@ -92,7 +79,7 @@ void TestExplainCurrent::nonResidentialAddedItemsTakeInput()
 {
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(31, u"사무실"_s, u"월세"_s, 30000000, 1500000)));
-    openOn(f, 31, nonResidentialCurrent());
+    f.open(31, nonResidentialCurrent());
     QVERIFY(f.doc->wasImported());
 
     // ① the seismic design: one choice of two, and its capacity typed.
@@ -172,12 +159,12 @@ void TestExplainCurrent::todaysWordingShows()
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(32, u"공장"_s, u"매매"_s, 45000000)));
 
-    openOn(f, 32, *ofKind(k.kind));
+    f.open(32, *ofKind(k.kind));
     const QString before = shownTexts(f.doc.get()).join(u'\n');
     const QString commission = f.text(u"1301"_s);
     QVERIFY(before.contains(u"중개업자"_s) && before.contains(u"중개수수료"_s));
 
-    openOn(f, 32, *k.form);
+    f.open(32, *k.form);
     const QString shown = shownTexts(f.doc.get()).join(u'\n');
     QVERIFY(!shown.contains(u"중개업자"_s));
     QVERIFY(!shown.contains(u"중개수수료"_s));

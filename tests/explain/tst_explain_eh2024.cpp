@@ -30,13 +30,7 @@ namespace {
 
 void openForm(ExplainFixture &f, int no, const Description &form)
 {
-    f.doc.reset();
-    f.t.global.gSelWorkNo = QString::number(no);
-    f.t.global.gSelWorkDate = ExplainFixture::kDate;
-    f.doc.reset(new ExplainDocument(f.t.ctx, form, f.owner.get()));
-    f.doc->show();
-    QApplication::setActiveWindow(f.doc.get());
-    QVERIFY(QTest::qWaitForWindowActive(f.doc.get()));
+    QVERIFY(f.open(no, form)->isActiveWindow());
 }
 
 void click(ExplainFixture &f, const QString &number)

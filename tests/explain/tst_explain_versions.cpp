@@ -184,20 +184,21 @@ void TestExplainVersions::priorityFiguresFollowTheMortgageDate()
     auto *basis = f.doc->findChild<QLineEdit *>(u"e_PriorityBasis"_s);
     auto *note = f.doc->findChild<QLabel *>(u"l_PriorityNote"_s);
     QCOMPARE(basis->text(), u"2026-02-27"_s);
+    // Over what the field holds, then on to the next field, as a person corrects a date.
+    const auto retype = [basis](const QString &date) {
+        ExplainFixture::focus(basis);
+        QTest::keyClick(basis, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(basis, date);
+        QTest::keyClick(basis, Qt::Key_Tab);
+    };
     QCOMPARE(f.text(u"2031"_s), u"14,500"_s); // 과밀억제권역
     QCOMPARE(f.text(u"2032"_s), u"4,800"_s);
 
-    ExplainFixture::focus(basis);
-    QTest::keyClick(basis, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(basis, u"2019-5-2"_s);
-    QTest::keyClick(basis, Qt::Key_Tab);
+    retype(u"2019-5-2"_s);
     QVERIFY2(note->text().contains(u"기준표가 없습니다"_s), qPrintable(note->text()));
     QCOMPARE(f.text(u"2031"_s), u"14,500"_s);
 
-    ExplainFixture::focus(basis);
-    QTest::keyClick(basis, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(basis, u"2019-13-2"_s);
-    QTest::keyClick(basis, Qt::Key_Tab);
+    retype(u"2019-13-2"_s);
     QVERIFY2(note->text().contains(u"yyyy-mm-dd"_s), qPrintable(note->text()));
 
     // A sale has no ④ figures to suggest.

@@ -324,4 +324,18 @@ double closing(FormSheet &s, double top, double bottom, const Closing &c)
     return y + 5 * r;
 }
 
+Report::Document formDocument(const QString &title, const QMarginsF &marginsMm, std::initializer_list<Sheet> sheets)
+{
+    Report::Document doc;
+    doc.title = title;
+    doc.marginsMm = marginsMm;
+    for (const Sheet &sheet : sheets) {
+        FormSheet s(doc.addPage(), 5, sheet.top);
+        sheet.draw(s);
+    }
+    for (Report::Item *tick : doc.labels(u"q_1305"_s))
+        tick->font = kPageDefault;
+    return doc;
+}
+
 } // namespace ExplainReport::Blocks

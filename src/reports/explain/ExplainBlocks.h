@@ -2,6 +2,8 @@
 
 #include "ExplainLayouts.h"
 
+#include <functional>
+
 // The printed form as a chain of sections: each block is drawn from its top and returns its
 // bottom, so a form is its blocks in order and the blocks all four forms share are written once.
 namespace ExplainReport::Blocks {
@@ -78,11 +80,26 @@ double taxes(FormSheet &s, double top, const QString &caption);
 // The unregistered rights memo q_901 over `height`.
 double unregisteredRights(FormSheet &s, double top, double height, const QString &caption);
 
-// The building forms: ① the object (54 mm), ② the rights memos, ⑤ management, the facilities
+// The land rows of ① (location, area, the category on paper and in use, `actualUse` its
+// caption), from the "토  지" caption on; the section caption is the caller's.
+void landRows(FormSheet &s, double top, double rowHeight, const QString &actualUse);
+
+// The building forms: ① the object, ② the rights memos, ⑤ management, the facilities
 // of the building (77 mm), and the cracks and leaks rows of the walls (from the "벽   면"
 // caption on; the section caption is the caller's).
-// `seismic`: today's ① with the seismic design row (60.75 mm).
-double buildingObject(FormSheet &s, double top, bool seismic = false);
+// ① has 8 rows, 9 with the seismic design row: boxes to tick on today's non-residential form,
+// two plain cells on the residential form of 2024. The rest is the wording that differs.
+enum class Seismic { None, Boxes, Cells };
+struct ObjectRows
+{
+    Seismic seismic = Seismic::None;
+    double rowHeight = 6.75;
+    QString title = QStringLiteral("①대상물건의\n표  시");
+    QString actualLand = QStringLiteral("실제이용 상태");
+    QString actualUse = QStringLiteral("실제용도");
+    QString direction = QStringLiteral("기준 (§                  )");
+};
+double buildingObject(FormSheet &s, double top, const ObjectRows &rows = {});
 // `captionHeight`: the height of the section caption when it reaches over rows a later form adds
 // below (0: the rows' own height); kNoSectionCaption when the caller's ② goes on below the memos
 // and it draws the caption itself.
@@ -91,6 +108,10 @@ double buildingRights(FormSheet &s, double top, double height, double captionHei
 double management(FormSheet &s, double top, double height);
 double facilities(FormSheet &s, double top, const QString &caption);
 double cracksAndLeaks(FormSheet &s, double top, double rowHeight);
+// ④ of the non-residential forms: road and access, bus, subway, parking (four of `rowHeight`).
+double location(FormSheet &s, double top, double rowHeight);
+// The residential forms' sunlight, noise and vibration rows (two of `rowHeight`).
+double environment(FormSheet &s, double top, double rowHeight, const QString &caption);
 
 struct Closing
 {
@@ -125,5 +146,26 @@ double landRights(FormSheet &s, double top, double height);
 double timberObject(FormSheet &s, double top);
 double timberRights(FormSheet &s, double top);
 double memoSection(FormSheet &s, double top, double height, const QString &caption, const QString &name);
+
+// What tells a form's editions apart on a page they otherwise share: the form line of the
+// heading and the notes (notes or currentNotes).
+struct Edition
+{
+    QString reference;
+    double (*notes)(FormSheet &, double);
+};
+// The first page of the land form, `taxCaption` for ⑦; of the timber form.
+void landFirstPage(FormSheet &s, const Edition &e, const QString &taxCaption);
+void timberFirstPage(FormSheet &s, const Edition &e);
+
+// A form's pages in order, each drawn on a sheet of its own `top` mm down the page.
+struct Sheet
+{
+    std::function<void(FormSheet &)> draw;
+    double top = 7;
+};
+// The document of those sheets; the tick of the VAT box has no font of its own on the form, so
+// it takes the page default, not the check marks' size.
+Report::Document formDocument(const QString &title, const QMarginsF &marginsMm, std::initializer_list<Sheet> sheets);
 
 } // namespace ExplainReport::Blocks

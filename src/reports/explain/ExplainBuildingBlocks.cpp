@@ -8,26 +8,17 @@ using namespace Qt::StringLiterals;
 
 namespace ExplainReport::Blocks {
 
-double buildingObject(FormSheet &s, double y, bool seismic)
+double buildingObject(FormSheet &s, double y, const ObjectRows &o)
 {
-    const int rows = seismic ? 9 : 8;
-    const double r = 6.75;
+    const int rows = o.seismic == Seismic::None ? 8 : 9;
+    const double r = o.rowHeight;
     const double block = C1 + 12;
     const double cap = 68.8;
     const double inner = 120;
     const double sub = 140;
     const double val2 = 163;
-    s.caption(0, y, C1, rows * r, u"①대상물건의\n표  시"_s, kCaption);
-    s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
-    s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
-    cell(s, cap, y, W - cap, r, u"q_101"_s);
-    s.caption(block, y + r, cap - block, 2 * r, u"면  적(㎡)"_s, kCaption);
-    cell(s, cap, y + r, inner - cap, 2 * r, u"q_102"_s);
-    s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
-    s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
-    cell(s, val2, y + r, W - val2, r, u"q_103"_s);
-    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제이용 상태"_s, kSmall);
-    cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
+    s.caption(0, y, C1, rows * r, o.title, kCaption);
+    landRows(s, y, r, o.actualLand);
 
     s.caption(C1, y + 3 * r, block - C1, (rows - 3) * r, u"건축물"_s, kCaption);
     s.caption(block, y + 3 * r, cap - block, r, u"전용면적(㎡)"_s, kCaption);
@@ -39,7 +30,7 @@ double buildingObject(FormSheet &s, double y, bool seismic)
     s.caption(inner, y + 4 * r, sub - inner, 2 * r, u"용  도"_s, kCaption);
     s.caption(sub, y + 4 * r, val2 - sub, r, u"건축물대장상 용도"_s, kSmall);
     cell(s, val2, y + 4 * r, W - val2, r, u"q_108"_s);
-    s.caption(sub, y + 5 * r, val2 - sub, r, u"실제용도"_s, kSmall);
+    s.caption(sub, y + 5 * r, val2 - sub, r, o.actualUse, kSmall);
     cell(s, val2, y + 5 * r, W - val2, r, u"q_109"_s);
     s.caption(block, y + 6 * r, cap - block, r, u"구   조"_s, kCaption);
     cell(s, cap, y + 6 * r, inner - cap, r, u"q_110"_s);
@@ -48,14 +39,19 @@ double buildingObject(FormSheet &s, double y, bool seismic)
     s.caption(inner, y + 6 * r, sub - inner, r, u"방  향"_s, kCaption);
     s.frame(sub, y + 6 * r, W - sub, r);
     s.value(u"q_111"_s, sub + 1.2, y + 6 * r, 17, r, kData);
-    s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, u"기준 (§                  )"_s, {u"q_112"_s}, kCaption);
-    if (seismic) {
+    s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, o.direction, {u"q_112"_s}, kCaption);
+    if (o.seismic == Seismic::Boxes) {
         s.caption(block, y + 7 * r, cap - block, r, u"내진설계\n적용여부"_s, kTight);
         s.frame(cap, y + 7 * r, inner - cap, r);
         s.blanks(cap + 2, y + 7 * r, inner - cap - 4, r, u"[  ] 적용  [  ] 미적용"_s, {u"q_3001"_s, u"q_3002"_s},
                  kCaption);
         s.caption(inner, y + 7 * r, val2 - inner, r, u"내진능력"_s, kCaption);
         cell(s, val2, y + 7 * r, W - val2, r, u"q_3003"_s);
+    } else if (o.seismic == Seismic::Cells) {
+        s.caption(block, y + 7 * r, cap - block, r, u"내진설계 적용여부"_s, kTight);
+        cell(s, cap, y + 7 * r, inner - cap, r, u"q_2011"_s);
+        s.caption(inner, y + 7 * r, val2 - inner, r, u"내진능력"_s, kCaption);
+        cell(s, val2, y + 7 * r, W - val2, r, u"q_2012"_s);
     }
     const double last = y + (rows - 1) * r;
     s.caption(block, last, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
@@ -161,6 +157,32 @@ double cracksAndLeaks(FormSheet &s, double y, double r)
     s.caption(sub, y + r, val - sub, r, u"누   수"_s, kSmall);
     choices(s, val, y + r, W - val, r, place, q({1104, 1105, 1106}));
     return y + 2 * r;
+}
+
+double environment(FormSheet &s, double y, double r, const QString &caption)
+{
+    const double val = 66;
+    s.caption(0, y, C1, 2 * r, caption, kCaption);
+    s.caption(C1, y, val - C1, r, u"일 조 량"_s, kCaption);
+    choices(s, val, y, W - val, r, u"[  ] 풍부함  [  ] 보통임  [  ] 불충분 (이유 :§                              )"_s,
+            q({1201, 1202, 1203, 1204}));
+    s.caption(C1, y + r, val - C1, r, u"소   음"_s, kCaption);
+    choices(s, val, y + r, 125 - val, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1205, 1206, 1207}));
+    s.caption(125, y + r, 17, r, u"진  동"_s, kCaption);
+    choices(s, 142, y + r, W - 142, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1208, 1209, 1210}));
+    return y + 2 * r;
+}
+
+double location(FormSheet &s, double y, double r)
+{
+    const double sub = 78;
+    s.caption(0, y, C1, 4 * r, u"④입지조건"_s, kCaption);
+    roadAndTransport(s, y, r, sub - 17);
+    s.caption(C1, y + 3 * r, sub - C1, r, u"주차장"_s, kCaption);
+    choices(s, sub, y + 3 * r, W - sub, r,
+            u" [  ] 없음   [  ] 전용주차시설    [  ] 공동주차시설   [  ] 기타 (§                     )"_s,
+            q({415, 416, 417, 418, 419}));
+    return y + 4 * r;
 }
 
 } // namespace ExplainReport::Blocks

@@ -7,15 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace ExplainReport::Blocks {
 
-// ① the land: location, area, and the category on paper and in use.
-double landObject(FormSheet &s, double y, double r)
+void landRows(FormSheet &s, double y, double r, const QString &actualUse)
 {
     const double block = C1 + 12;
     const double cap = 68.8;
     const double inner = 120;
     const double sub = 140;
     const double val2 = 163;
-    s.caption(0, y, C1, 3 * r, u"①대상물건의\n표  시"_s, kCaption);
     s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
     s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
     cell(s, cap, y, W - cap, r, u"q_101"_s);
@@ -24,8 +22,15 @@ double landObject(FormSheet &s, double y, double r)
     s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
     s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
     cell(s, val2, y + r, W - val2, r, u"q_103"_s);
-    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제이용 상태"_s, kSmall);
+    s.caption(sub, y + 2 * r, val2 - sub, r, actualUse, kSmall);
     cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
+}
+
+// ① the land alone.
+double landObject(FormSheet &s, double y, double r)
+{
+    s.caption(0, y, C1, 3 * r, u"①대상물건의\n표  시"_s, kCaption);
+    landRows(s, y, r, u"실제이용 상태"_s);
     return y + 3 * r;
 }
 
@@ -89,6 +94,42 @@ double memoSection(FormSheet &s, double y, double h, const QString &caption, con
     s.frame(C1, y, W - C1, h);
     s.memo(name, C1 + 1.2, y + 0.7, W - C1 - 2.4, h - 1.4, kRights);
     return y + h;
+}
+
+void landFirstPage(FormSheet &s, const Edition &e, const QString &taxCaption)
+{
+    constexpr double kBottom = 277; // 10 mm from the sheet's top and bottom
+    double y = heading(s, 0, 23,
+                       {e.reference, u"중개대상물 확인ㆍ설명서[ III ] ( 토 지 )"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s,
+                        q({1, 2}), 70, 60});
+    y = evidence(s, y);
+    y = e.notes(s, y);
+    y = landObject(s, y, 8);
+    y = landRights(s, y, 50);
+    y = landUse(s, y);
+    s.caption(0, y, C1, 25.5, u"④입지조건"_s, kCaption);
+    y = roadAndTransport(s, y, 8.5, 61);
+    s.caption(0, y, V, 10, u"⑤비선호시설(1km이내)"_s, kCaption);
+    choices(s, V, y, W - V, 10, u" [  ] 없음     [  ] 있음 (종류 및 위치  :§                            )"_s,
+            q({601, 602, 603}));
+    y = amounts(s, y + 10, u"⑥거래예정금액 등"_s);
+    taxes(s, y, taxCaption);
+    paperNote(s, kBottom - 5);
+}
+
+void timberFirstPage(FormSheet &s, const Edition &e)
+{
+    constexpr double kBottom = 267; // 15 mm from the sheet's top and bottom
+    double y = heading(s, 0, 23,
+                       {e.reference, u"중개대상물 확인ㆍ설명서[Ⅳ] (입목ㆍ광업재단ㆍ공장재단)"_s,
+                        u"(［  ］매매ㆍ교환  ［  ］임대 )"_s, q({1, 2}), 70, 60});
+    y = evidence(s, y);
+    y = e.notes(s, y);
+    y = timberObject(s, y);
+    y = timberRights(s, y);
+    y = memoSection(s, y, 55, u"③재단목록 또는\n입목의 생육상태"_s, u"q_301"_s);
+    memoSection(s, y, 55, u"④그 밖의\n참고사항"_s, u"q_401"_s);
+    paperNote(s, kBottom - 5);
 }
 
 } // namespace ExplainReport::Blocks

@@ -23,17 +23,7 @@ void page1(FormSheet &s)
     buildingRights(s, 157, 39);
     const double y = landUse(s, 196);
 
-    // ④ location: road and access, bus, subway, parking.
-    {
-        const double r = (267 - y) / 4;
-        const double sub = 78;
-        s.caption(0, y, C1, 4 * r, u"④입지조건"_s, kCaption);
-        roadAndTransport(s, y, r, sub - 17);
-        s.caption(C1, y + 3 * r, sub - C1, r, u"주차장"_s, kCaption);
-        choices(s, sub, y + 3 * r, W - sub, r,
-                u" [  ] 없음   [  ] 전용주차시설    [  ] 공동주차시설   [  ] 기타 (§                     )"_s,
-                q({415, 416, 417, 418, 419}));
-    }
+    location(s, y, (267 - y) / 4);
     management(s, 267, 14);
     paperNote(s);
 }
@@ -62,16 +52,7 @@ void page2(FormSheet &s)
 
 Report::Document nonResidentialLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-    FormSheet first(doc.addPage());
-    page1(first);
-    FormSheet second(doc.addPage());
-    page2(second);
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return doc;
+    return formDocument(u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s, {5, 7, 5, 5}, {{page1}, {page2}});
 }
 
 } // namespace ExplainReport

@@ -45,7 +45,7 @@ void page1(FormSheet &s)
              q({1, 2, 3, 4, 5, 6}), 8, 183});
     evidence(s, 38, 25);
     double y = currentNotes(s, 63);
-    y = buildingObject(s, y, true);
+    y = buildingObject(s, y, {.seismic = Seismic::Boxes});
     y = rights(s, y);
     landUse(s, y);
     paperNote(s);
@@ -54,19 +54,7 @@ void page1(FormSheet &s)
 void page2(FormSheet &s)
 {
     s.text(160, 0, W - 160, 5.5, u"(제2쪽)"_s, kSmall, kRight);
-    double y = 7;
-    // ④ location: road and access, bus, subway, parking.
-    {
-        const double r = 7;
-        const double sub = 78;
-        s.caption(0, y, C1, 4 * r, u"④입지조건"_s, kCaption);
-        roadAndTransport(s, y, r, sub - 17);
-        s.caption(C1, y + 3 * r, sub - C1, r, u"주차장"_s, kCaption);
-        choices(s, sub, y + 3 * r, W - sub, r,
-                u" [  ] 없음   [  ] 전용주차시설    [  ] 공동주차시설   [  ] 기타 (§                     )"_s,
-                q({415, 416, 417, 418, 419}));
-        y += 4 * r;
-    }
+    double y = location(s, 7, 7);
     y = management(s, y, 14);
     y = amounts(s, y, u"⑥거래예정금액 등"_s);
     y = taxes(s, y, u"⑦취득 시 부담할\n조세의 종류 및 세율"_s);
@@ -101,18 +89,9 @@ void page3(FormSheet &s)
 
 Report::Document nonResidentialCurrentLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-    FormSheet first(doc.addPage());
-    page1(first);
-    FormSheet second(doc.addPage());
-    page2(second);
-    FormSheet third(doc.addPage());
-    page3(third);
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return reworded(doc, wordingSince2014());
+    return reworded(
+        formDocument(u"중개대상물 확인ㆍ설명서 (비주거용 건축물)"_s, {5, 7, 5, 5}, {{page1}, {page2}, {page3}}),
+        wordingSince2014());
 }
 
 } // namespace ExplainReport

@@ -10,22 +10,11 @@ namespace {
 
 using namespace Blocks;
 
-constexpr double kBottom = 267; // 15 mm from the sheet's top (page 1) and bottom
 constexpr double kPage2Bottom = 262; // 20 mm from the top on page 2
 
 void page1(FormSheet &s)
 {
-    double y = heading(s, 0, 23,
-                       {u"■ 공인중개사의 업무 및 부동산 거래신고에 관한 법률 시행규칙 [별지 제20호의4서식]"_s,
-                        u"중개대상물 확인ㆍ설명서[Ⅳ] (입목ㆍ광업재단ㆍ공장재단)"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s,
-                        q({1, 2}), 70, 60});
-    y = evidence(s, y);
-    y = notes(s, y);
-    y = timberObject(s, y);
-    y = timberRights(s, y);
-    y = memoSection(s, y, 55, u"③재단목록 또는\n입목의 생육상태"_s, u"q_301"_s);
-    memoSection(s, y, 55, u"④그 밖의\n참고사항"_s, u"q_401"_s);
-    paperNote(s, kBottom - 5);
+    timberFirstPage(s, {u"■ 공인중개사의 업무 및 부동산 거래신고에 관한 법률 시행규칙 [별지 제20호의4서식]"_s, notes});
 }
 
 void page2(FormSheet &s)
@@ -48,16 +37,7 @@ void page2(FormSheet &s)
 
 Report::Document timberLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (입목ㆍ광업재단ㆍ공장재단)"_s;
-    doc.marginsMm = {5, 15, 5, 15};
-    FormSheet first(doc.addPage(), 5, 15);
-    page1(first);
-    FormSheet second(doc.addPage(), 5, 20);
-    page2(second);
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return doc;
+    return formDocument(u"중개대상물 확인ㆍ설명서 (입목ㆍ광업재단ㆍ공장재단)"_s, {5, 15, 5, 15}, {{page1, 15}, {page2, 20}});
 }
 
 } // namespace ExplainReport

@@ -93,20 +93,7 @@ void page2(FormSheet &s)
         choices(s, val, y + 2 * r, W - val, r, u"[  ] 깨끗함   [  ] 보통임   [  ] 도배필요"_s, q({1107, 1108, 1109}));
     }
 
-    // ⑫ environment
-    {
-        const double y = 156;
-        const double r = 7;
-        const double val = 66;
-        s.caption(0, y, C1, 14, u"⑫환경조건"_s, kCaption);
-        s.caption(C1, y, val - C1, r, u"일 조 량"_s, kCaption);
-        choices(s, val, y, W - val, r, u"[  ] 풍부함  [  ] 보통임  [  ] 불충분 (이유 :§                              )"_s,
-                q({1201, 1202, 1203, 1204}));
-        s.caption(C1, y + r, val - C1, r, u"소   음"_s, kCaption);
-        choices(s, val, y + r, 125 - val, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1205, 1206, 1207}));
-        s.caption(125, y + r, 17, r, u"진  동"_s, kCaption);
-        choices(s, 142, y + r, W - 142, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1208, 1209, 1210}));
-    }
+    environment(s, 156, 7, u"⑫환경조건"_s);
 
     closing(s, 170, 281,
             {.caption = u"⑬중개수수료\n및 실비의 금\n액과 산출내역"_s,
@@ -121,18 +108,7 @@ void page2(FormSheet &s)
 
 Report::Document residentialLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-    FormSheet first(doc.addPage());
-    page1(first);
-    FormSheet second(doc.addPage());
-    page2(second);
-    // The tick of the VAT box has no font of its own on the form: the page default, not the
-    // check marks' size.
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return doc;
+    return formDocument(u"중개대상물 확인ㆍ설명서 (주거용 건축물)"_s, {5, 7, 5, 5}, {{page1}, {page2}});
 }
 
 } // namespace ExplainReport

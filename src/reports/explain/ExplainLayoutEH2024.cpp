@@ -65,55 +65,16 @@ double notes2024(FormSheet &s, double top)
     return band(s, price + 15, 7, u"Ⅰ. 개업공인중개사 기본 확인사항"_s);
 }
 
-// ① with the seismic rows between the structure and the violation.
+// ① with the seismic rows between the structure and the violation, in the wording of 2024.
 double object2024(FormSheet &s, double y)
 {
-    const double r = 7.5;
-    const double block = C1 + 12;
-    const double cap = 68.8;
-    const double inner = 120;
-    const double sub = 140;
-    const double val2 = 163;
-    s.caption(0, y, C1, 9 * r, u"①대상물건의\n표시"_s, kCaption);
-    s.caption(C1, y, block - C1, 3 * r, u"토  지"_s, kCaption);
-    s.caption(block, y, cap - block, r, u"소  재  지"_s, kCaption);
-    cell(s, cap, y, W - cap, r, u"q_101"_s);
-    s.caption(block, y + r, cap - block, 2 * r, u"면  적(㎡)"_s, kCaption);
-    cell(s, cap, y + r, inner - cap, 2 * r, u"q_102"_s);
-    s.caption(inner, y + r, sub - inner, 2 * r, u"지  목"_s, kCaption);
-    s.caption(sub, y + r, val2 - sub, r, u"공부상 지목"_s, kSmall);
-    cell(s, val2, y + r, W - val2, r, u"q_103"_s);
-    s.caption(sub, y + 2 * r, val2 - sub, r, u"실제 이용 상태"_s, kSmall);
-    cell(s, val2, y + 2 * r, W - val2, r, u"q_104"_s);
-
-    s.caption(C1, y + 3 * r, block - C1, 6 * r, u"건축물"_s, kCaption);
-    s.caption(block, y + 3 * r, cap - block, r, u"전용면적(㎡)"_s, kCaption);
-    cell(s, cap, y + 3 * r, inner - cap, r, u"q_105"_s);
-    s.caption(inner, y + 3 * r, val2 - inner, r, u"대지지분(㎡)"_s, kCaption);
-    cell(s, val2, y + 3 * r, W - val2, r, u"q_106"_s);
-    s.caption(block, y + 4 * r, cap - block, 2 * r, u"준공년도\n(증개축년도)"_s, kCaption);
-    cell(s, cap, y + 4 * r, inner - cap, 2 * r, u"q_107"_s);
-    s.caption(inner, y + 4 * r, sub - inner, 2 * r, u"용  도"_s, kCaption);
-    s.caption(sub, y + 4 * r, val2 - sub, r, u"건축물대장상 용도"_s, kSmall);
-    cell(s, val2, y + 4 * r, W - val2, r, u"q_108"_s);
-    s.caption(sub, y + 5 * r, val2 - sub, r, u"실제 용도"_s, kSmall);
-    cell(s, val2, y + 5 * r, W - val2, r, u"q_109"_s);
-    s.caption(block, y + 6 * r, cap - block, r, u"구   조"_s, kCaption);
-    cell(s, cap, y + 6 * r, inner - cap, r, u"q_110"_s);
-    s.caption(inner, y + 6 * r, sub - inner, r, u"방  향"_s, kCaption);
-    s.frame(sub, y + 6 * r, W - sub, r);
-    s.value(u"q_111"_s, sub + 1.2, y + 6 * r, 17, r, kData);
-    s.blanks(sub + 19, y + 6 * r, W - sub - 20, r, u"(기준 :§                 )"_s, {u"q_112"_s}, kCaption);
-    s.caption(block, y + 7 * r, cap - block, r, u"내진설계 적용여부"_s, kTight);
-    cell(s, cap, y + 7 * r, inner - cap, r, u"q_2011"_s);
-    s.caption(inner, y + 7 * r, val2 - inner, r, u"내진능력"_s, kCaption);
-    cell(s, val2, y + 7 * r, W - val2, r, u"q_2012"_s);
-    s.caption(block, y + 8 * r, cap - block, r, u"건축물대장상\n위반건축물 여부"_s, kTight);
-    s.frame(cap, y + 8 * r, inner - cap, r);
-    s.blanks(cap + 2, y + 8 * r, inner - cap - 4, r, u"[  ] 위반  [  ] 적법"_s, {u"q_113"_s, u"q_114"_s}, kCaption);
-    s.caption(inner, y + 8 * r, val2 - inner, r, u"위반내용"_s, kCaption);
-    cell(s, val2, y + 8 * r, W - val2, r, u"q_115"_s);
-    return y + 9 * r;
+    return buildingObject(s, y,
+                          {.seismic = Seismic::Cells,
+                           .rowHeight = 7.5,
+                           .title = u"①대상물건의\n표시"_s,
+                           .actualLand = u"실제 이용 상태"_s,
+                           .actualUse = u"실제 용도"_s,
+                           .direction = u"(기준 :§                 )"_s});
 }
 
 double rights2024(FormSheet &s, double y, const Additions &more)
@@ -329,21 +290,6 @@ double walls2024(FormSheet &s, double y)
     return y + 4 * r;
 }
 
-double environment(FormSheet &s, double y)
-{
-    const double r = 7.5;
-    const double val = 66;
-    s.caption(0, y, C1, 2 * r, u"⑬환경조건"_s, kCaption);
-    s.caption(C1, y, val - C1, r, u"일 조 량"_s, kCaption);
-    choices(s, val, y, W - val, r, u"[  ] 풍부함  [  ] 보통임  [  ] 불충분 (이유 :§                              )"_s,
-            q({1201, 1202, 1203, 1204}));
-    s.caption(C1, y + r, val - C1, r, u"소   음"_s, kCaption);
-    choices(s, val, y + r, 125 - val, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1205, 1206, 1207}));
-    s.caption(125, y + r, 17, r, u"진  동"_s, kCaption);
-    choices(s, 142, y + r, W - 142, r, u"[  ] 미미함  [  ] 보통임  [  ] 심한편임"_s, q({1208, 1209, 1210}));
-    return y + 2 * r;
-}
-
 double guide(FormSheet &s, double y)
 {
     const double r = 7.5;
@@ -416,70 +362,71 @@ void pageMark(FormSheet &s, int page)
     s.text(160, 0, W - 160, 5.5, u"(제%1쪽)"_s.arg(page), kSmall, kRight);
 }
 
-Report::Document layout(const Additions &more)
+void page1(FormSheet &s, const Additions &more)
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (주거용 건축물)"_s;
-    doc.marginsMm = {5, 7, 5, 5};
-
-    FormSheet first(doc.addPage());
-    double y = heading(first, 0, 25,
+    double y = heading(s, 0, 25,
                        {u"■ 공인중개사법 시행규칙 [별지 제20호서식] <개정 2024. 7. 10.>"_s,
                         u"중개대상물 확인ㆍ설명서[Ⅰ] (주거용 건축물)"_s,
                         u"( 주택 유형 : ［  ］단독주택 ［  ］공동주택 ［  ］주거용 오피스텔     "
                         u"거래 형태 : ［  ］매매ㆍ교환 ［  ］임대 )"_s,
                         q({1, 2, 2001, 3, 4}), 4, W - 8});
-    y = evidence2024(first, y);
-    y = notes2024(first, y);
-    y = object2024(first, y);
-    y = rights2024(first, y, more);
-    landUse(first, y);
-    paperNote(first);
+    y = evidence2024(s, y);
+    y = notes2024(s, y);
+    y = object2024(s, y);
+    y = rights2024(s, y, more);
+    landUse(s, y);
+    paperNote(s);
+}
 
-    FormSheet second(doc.addPage());
-    pageMark(second, 2);
-    y = lease(second, 6);
-    y = location2024(second, y);
-    y = management2024(second, y, more);
-    second.caption(0, y, V, 8, u"⑦비선호시설(1km이내)"_s, kCaption);
-    choices(second, V, y, W - V, 8, u" [  ] 없음     [  ] 있음 (종류 및 위치 :§                            )"_s,
+void page2(FormSheet &s, const Additions &more)
+{
+    pageMark(s, 2);
+    double y = lease(s, 6);
+    y = location2024(s, y);
+    y = management2024(s, y, more);
+    s.caption(0, y, V, 8, u"⑦비선호시설(1km이내)"_s, kCaption);
+    choices(s, V, y, W - V, 8, u" [  ] 없음     [  ] 있음 (종류 및 위치 :§                            )"_s,
             q({601, 602, 603}));
-    y = amounts(second, y + 8, u"⑧거래예정금액 등"_s);
-    taxes(second, y, u"⑨취득 시 부담할\n조세의 종류 및 세율"_s);
-    paperNote(second);
+    y = amounts(s, y + 8, u"⑧거래예정금액 등"_s);
+    taxes(s, y, u"⑨취득 시 부담할\n조세의 종류 및 세율"_s);
+    paperNote(s);
+}
 
-    FormSheet third(doc.addPage());
-    pageMark(third, 3);
-    y = band(third, 6, 7, u"Ⅱ. 개업공인중개사 세부 확인사항"_s);
-    y = unregisteredRights(third, y, 28, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
-    y = facilities2024(third, y);
-    y = walls2024(third, y);
-    y = environment(third, y);
-    guide(third, y);
-    paperNote(third);
+void page3(FormSheet &s)
+{
+    pageMark(s, 3);
+    double y = band(s, 6, 7, u"Ⅱ. 개업공인중개사 세부 확인사항"_s);
+    y = unregisteredRights(s, y, 28, u"⑩실제 권리관계\n또는 공시되지\n않은 물건의\n권리 사항"_s);
+    y = facilities2024(s, y);
+    y = walls2024(s, y);
+    y = environment(s, y, 7.5, u"⑬환경조건"_s);
+    guide(s, y);
+    paperNote(s);
+}
 
-    FormSheet fourth(doc.addPage());
-    pageMark(fourth, 4);
-    y = band(fourth, 6, 7, u"Ⅲ. 중개보수 등에 관한 사항"_s);
+void page4(FormSheet &s)
+{
+    pageMark(s, 4);
+    double y = band(s, 6, 7, u"Ⅲ. 중개보수 등에 관한 사항"_s);
     const Closing closing{
         .caption = u"⑮중개보수\n및 실비의 금\n액과 산출내역"_s,
         .note = {u"※ 중개보수는 시ㆍ도 조례로 정한 요율한도에서 중개의뢰인과"_s,
                  u"개업공인중개사가 서로 협의하여 결정하며 부가가치세는 별도로"_s, u"부과될 수 있습니다."_s},
-        .receipt = {u"「공인중개사법」 제25조제3항 및 제30조제5항에 따라 거래당사자는 개업공인중개사로부터 위 중개대상물에 관한 "
-                    u"확인ㆍ설명 및"_s,
-                    u"손해배상책임의 보장에 관한 설명을 듣고, 같은 법 시행령 제21조제3항에 따른 본 확인ㆍ설명서와 같은 법 "
-                    u"시행령 제24조제2항에"_s,
-                    u"따른 손해배상책임 보장 증명서류(사본 또는 전자문서)를 수령합니다."_s}};
-    y = commission(fourth, y, closing);
-    y = receipt(fourth, y, closing);
-    signatures(fourth, y);
-    paperNote(fourth);
+        .receipt = currentReceiptLines()};
+    y = commission(s, y, closing);
+    y = receipt(s, y, closing);
+    signatures(s, y);
+    paperNote(s);
+}
 
+Report::Document layout(const Additions &more)
+{
+    const auto first = [&more](FormSheet &s) { page1(s, more); };
+    const auto second = [&more](FormSheet &s) { page2(s, more); };
     // The commission block's own captions follow the wording of the day.
-    doc = reworded(doc, {{u"중개수수료"_s, u"중개보수"_s}});
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return doc;
+    return reworded(formDocument(u"중개대상물 확인ㆍ설명서 (주거용 건축물)"_s, {5, 7, 5, 5},
+                                 {{first}, {second}, {page3}, {page4}}),
+                    {{u"중개수수료"_s, u"중개보수"_s}});
 }
 
 } // namespace

@@ -11,27 +11,12 @@ namespace {
 
 using namespace Blocks;
 
-constexpr double kPage1Bottom = 277; // 10 mm from the sheet's top and bottom
 constexpr double kPage2Bottom = 262; // 20 mm from the top, 15 mm from the bottom
 
 void page1(FormSheet &s)
 {
-    double y = heading(s, 0, 23,
-                       {u"■ 공인중개사법 시행규칙 [별지 제20호의3서식] <개정 2020. 10. 27.>"_s,
-                        u"중개대상물 확인ㆍ설명서[ III ] ( 토 지 )"_s, u"(［  ］매매ㆍ교환  ［  ］임대 )"_s, q({1, 2}), 70, 60});
-    y = evidence(s, y);
-    y = currentNotes(s, y);
-    y = landObject(s, y, 8);
-    y = landRights(s, y, 50);
-    y = landUse(s, y);
-    s.caption(0, y, C1, 25.5, u"④입지조건"_s, kCaption);
-    y = roadAndTransport(s, y, 8.5, 61);
-    s.caption(0, y, V, 10, u"⑤비선호시설(1km이내)"_s, kCaption);
-    choices(s, V, y, W - V, 10, u" [  ] 없음     [  ] 있음 (종류 및 위치  :§                            )"_s,
-            q({601, 602, 603}));
-    y = amounts(s, y + 10, u"⑥거래예정금액 등"_s);
-    taxes(s, y, u"⑦취득 시 부담할\n조세의 종류 및 세율"_s);
-    paperNote(s, kPage1Bottom - 5);
+    landFirstPage(s, {u"■ 공인중개사법 시행규칙 [별지 제20호의3서식] <개정 2020. 10. 27.>"_s, currentNotes},
+                  u"⑦취득 시 부담할\n조세의 종류 및 세율"_s);
 }
 
 void page2(FormSheet &s)
@@ -52,16 +37,9 @@ void page2(FormSheet &s)
 
 Report::Document landCurrentLayout()
 {
-    Report::Document doc;
-    doc.title = u"중개대상물 확인ㆍ설명서 (토지)"_s;
-    doc.marginsMm = {5, 10, 5, 10};
-    FormSheet first(doc.addPage(), 5, 10);
-    page1(first);
-    FormSheet second(doc.addPage(), 5, 20);
-    page2(second);
-    for (Report::Item *tick : doc.labels(u"q_1305"_s))
-        tick->font = kPageDefault;
-    return reworded(doc, wordingSince2014());
+    return reworded(
+        formDocument(u"중개대상물 확인ㆍ설명서 (토지)"_s, {5, 10, 5, 10}, {{page1, 10}, {page2, 20}}),
+        wordingSince2014());
 }
 
 } // namespace ExplainReport

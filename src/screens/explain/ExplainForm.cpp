@@ -129,6 +129,12 @@ QList<Item> evidenceItems(MemoFont requestFont)
     return i;
 }
 
+QList<Item> undesirableFacilityItems()
+{
+    return {radio(u"601"_s, u"없음"_s, u"601"_s, true), radio(u"602"_s, u"있음"_s, u"601"_s),
+            text(u"603"_s, u"종류 및 위치"_s, 300)};
+}
+
 QList<Item> amountItems()
 {
     Item expected = text(u"701"_s, u"거래예정금액"_s, 180);
@@ -195,6 +201,12 @@ Section headerSection(const QString &formReference, const QString &title, const 
             SectionStyle::Plain};
 }
 
+Section notesSection(const QString &dutyCaption, const QString &duty, const QString &priceCaption,
+                     const QString &price)
+{
+    return {{}, {{{}, dutyCaption, duty, RowStyle::Note}, {{}, priceCaption, price, RowStyle::Note}}};
+}
+
 QList<Section> evidenceSections()
 {
     QList<Section> s;
@@ -202,17 +214,14 @@ QList<Section> evidenceSections()
               {{{}, u"확인ㆍ설명\n근거자료 등"_s, u"{011}  {012}  {013}  {014}  {015}\n{016}  {017}  {018} ( {019} )"_s},
                {{}, u"대상물건의 상태에\n관한 자료요구 사항"_s, u"{020}"_s}}});
     s.append({u"유  의  사  항"_s, {}, SectionStyle::Heading});
-    s.append({{},
-              {{{}, u"중개업자의\n확인ㆍ설명 의무"_s,
-                u"중개업자는 중개대상물에 관한 권리를 취득하려는 중개의뢰인에게 성실ㆍ정확하게 설명하고, "
-                u"토지대장등본ㆍ등기사항\n증명서 등 설명의 근거자료를 제시하여야 합니다."_s,
-                RowStyle::Note},
-               {{}, u"실제거래가격\n신  고"_s,
-                u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」 제27조 및 같은 법 시행령 제23조제1항제5호의 "
-                u"실제거래가격은 매수\n인이 매수한 부동산을 양도하는 경우 「소득세법」 제97조제1항 및 제7항과 같은 법 "
-                u"시행령 제163조제11항제2호에\n따라 취득당시의 실제거래가액으로 보아 양도차익이 계산될 수 있음을 "
-                u"유의하시기 바랍니다."_s,
-                RowStyle::Note}}});
+    s.append(notesSection(u"중개업자의\n확인ㆍ설명 의무"_s,
+                          u"중개업자는 중개대상물에 관한 권리를 취득하려는 중개의뢰인에게 성실ㆍ정확하게 설명하고, "
+                          u"토지대장등본ㆍ등기사항\n증명서 등 설명의 근거자료를 제시하여야 합니다."_s,
+                          u"실제거래가격\n신  고"_s,
+                          u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」 제27조 및 같은 법 시행령 제23조제1항제5호의 "
+                          u"실제거래가격은 매수\n인이 매수한 부동산을 양도하는 경우 「소득세법」 제97조제1항 및 제7항과 같은 "
+                          u"법 시행령 제163조제11항제2호에\n따라 취득당시의 실제거래가액으로 보아 양도차익이 계산될 수 "
+                          u"있음을 유의하시기 바랍니다."_s));
     s.append({u"Ⅰ. 중개업자 기본 확인사항"_s, {}, SectionStyle::Heading});
     return s;
 }

@@ -146,6 +146,8 @@ Item memo(const QString &number, const QString &caption, MemoFont font = {}, int
 QList<Item> facility(int first, const QString &what);
 // The evidence boxes 011 … 018, the other evidence 019 and the requested-documents memo 020.
 QList<Item> evidenceItems(MemoFont requestFont);
+// No undesirable facility 601 (the default), some 602 and which and where 603.
+QList<Item> undesirableFacilityItems();
 // Expected amount 701, official prices 702 and 703, tax rates 801 … 803.
 QList<Item> amountItems();
 // The land-use regulation 301 … 313 and the road, access, bus and subway rows 401 … 414.
@@ -160,6 +162,9 @@ void printUntrimmed(QList<Item> &items, const QStringList &numbers);
 
 // Rows shared by the forms.
 Section headerSection(const QString &formReference, const QString &title, const QString &typeLine);
+// The two notes: the broker's duty to explain and the report of the real price.
+Section notesSection(const QString &dutyCaption, const QString &duty, const QString &priceCaption,
+                     const QString &price);
 // The evidence grid, the notes heading and the two notes.
 QList<Section> evidenceSections();
 Section amountSection(const QString &caption);

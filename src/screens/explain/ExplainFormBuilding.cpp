@@ -77,6 +77,21 @@ QList<Item> wallItems()
             radio(u"1105"_s, u"있음"_s, u"1104"_s),        text(u"1106"_s, u"누수 위치"_s, 260)};
 }
 
+QList<Item> wallpaperItems()
+{
+    return {radio(u"1107"_s, u"깨끗함"_s, u"1107"_s), radio(u"1108"_s, u"보통임"_s, u"1107"_s, true),
+            radio(u"1109"_s, u"도배필요"_s, u"1107"_s)};
+}
+
+QList<Item> environmentItems()
+{
+    return {radio(u"1201"_s, u"풍부함"_s, u"1201"_s),   radio(u"1202"_s, u"보통임"_s, u"1201"_s, true),
+            radio(u"1203"_s, u"불충분"_s, u"1201"_s),   text(u"1204"_s, u"일조량 이유"_s, 260),
+            radio(u"1205"_s, u"미미함"_s, u"1205"_s),   radio(u"1206"_s, u"보통임"_s, u"1205"_s, true),
+            radio(u"1207"_s, u"심한편임"_s, u"1205"_s), radio(u"1208"_s, u"미미함"_s, u"1208"_s),
+            radio(u"1209"_s, u"보통임"_s, u"1208"_s, true), radio(u"1210"_s, u"심한편임"_s, u"1208"_s)};
+}
+
 Section objectSection()
 {
     return {u"①대상물건의\n표  시"_s,
@@ -130,6 +145,21 @@ QList<Row> wallRows()
 {
     return {{u"벽   면"_s, u"균   열"_s, u"{1101}  {1102}   (위치 : {1103} )"_s},
             {u"벽   면"_s, u"누   수"_s, u"{1104}  {1105}   (위치 : {1106} )"_s}};
+}
+
+Row wallpaperRow()
+{
+    return {{}, u"도   배"_s, u"{1107}  {1108}  {1109}"_s};
+}
+
+Section environmentSection(const QString &caption, int page)
+{
+    return {caption,
+            {{{}, u"일 조 량"_s, u"{1201}  {1202}  {1203}   (이유 : {1204} )"_s},
+             {{}, u"소   음"_s, u"{1205}  {1206}  {1207}"_s},
+             {{}, u"진   동"_s, u"{1208}  {1209}  {1210}"_s}},
+            SectionStyle::Grid,
+            page};
 }
 
 QList<Coupling> elevatorCouplings()

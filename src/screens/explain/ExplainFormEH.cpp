@@ -23,19 +23,13 @@ QList<Item> residentialItems()
     i << Building::managementItems();
 
     // ⑥ undesirable facilities
-    i << radio(u"601"_s, u"없음"_s, u"601"_s, true) << radio(u"602"_s, u"있음"_s, u"601"_s)
-      << text(u"603"_s, u"종류 및 위치"_s, 300);
+    i << undesirableFacilityItems();
     i << amountItems();
     i << memo(u"901"_s, u"실제권리관계 또는 공시되지 않은 물건의 권리 사항"_s, {}, 400, 64);
     i << Building::facilityItems() << Building::wallItems();
-    i << radio(u"1107"_s, u"깨끗함"_s, u"1107"_s) << radio(u"1108"_s, u"보통임"_s, u"1107"_s, true)
-      << radio(u"1109"_s, u"도배필요"_s, u"1107"_s);
+    i << Building::wallpaperItems();
     // ⑫ environment
-    i << radio(u"1201"_s, u"풍부함"_s, u"1201"_s) << radio(u"1202"_s, u"보통임"_s, u"1201"_s, true)
-      << radio(u"1203"_s, u"불충분"_s, u"1201"_s) << text(u"1204"_s, u"일조량 이유"_s, 260)
-      << radio(u"1205"_s, u"미미함"_s, u"1205"_s) << radio(u"1206"_s, u"보통임"_s, u"1205"_s, true)
-      << radio(u"1207"_s, u"심한편임"_s, u"1205"_s) << radio(u"1208"_s, u"미미함"_s, u"1208"_s)
-      << radio(u"1209"_s, u"보통임"_s, u"1208"_s, true) << radio(u"1210"_s, u"심한편임"_s, u"1208"_s);
+    i << Building::environmentItems();
 
     i << closingItems();
     return i;
@@ -69,13 +63,9 @@ QList<Section> residentialSections()
     s.append(unregisteredRightsSection(u"⑨실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s));
     s.append(Building::facilitySection(u"⑩내ㆍ외부\n시설물의 상태\n(건축물)"_s));
     Section walls{u"⑪벽면 및\n도배상태"_s, Building::wallRows(), SectionStyle::Grid, 2};
-    walls.rows << Row{{}, u"도   배"_s, u"{1107}  {1108}  {1109}"_s};
+    walls.rows << Building::wallpaperRow();
     s.append(walls);
-    s.append({u"⑫환경조건"_s,
-              {{{}, u"일 조 량"_s, u"{1201}  {1202}  {1203}   (이유 : {1204} )"_s},
-               {{}, u"소   음"_s, u"{1205}  {1206}  {1207}"_s},
-               {{}, u"진   동"_s, u"{1208}  {1209}  {1210}"_s}},
-              SectionStyle::Grid, 2});
+    s.append(Building::environmentSection(u"⑫환경조건"_s, 2));
     s.append(closingSections(u"⑬중개수수료 및\n실비의 금액과\n산출내역"_s,
                              {u"※ 중개수수료는 시ㆍ도 조례로 정한 요율에 따르거나, 시ㆍ도 조례로 정한"_s,
                               u"요율한도에서 중개의뢰인과 중개업자가 서로 협의하여 결정하도록 한 "_s,

@@ -137,8 +137,7 @@ QList<Item> residential2024Items()
     i << Building::managementItems() << maintenanceFeeItems();
 
     // ⑦ undesirable facilities
-    i << radio(u"601"_s, u"없음"_s, u"601"_s, true) << radio(u"602"_s, u"있음"_s, u"601"_s)
-      << text(u"603"_s, u"종류 및 위치"_s, 300);
+    i << undesirableFacilityItems();
     i << amountItems();
     i << memo(u"901"_s, u"실제권리관계 또는 공시되지 않은 물건의 권리 사항"_s, {}, 400, 64);
     // ⑪ the smoke alarm replaces the hydrant and the alarm bell; heating adds 지역난방 and 확인불가.
@@ -150,14 +149,9 @@ QList<Item> residential2024Items()
     i << Building::wallItems();
     i << extendedRadio(u"2091"_s, u"깨끗함"_s, u"2091"_s) << extendedRadio(u"2092"_s, u"보통임"_s, u"2091"_s, true)
       << extendedRadio(u"2093"_s, u"수리 필요"_s, u"2091"_s) << extendedText(u"2094"_s, u"바닥면 수리 위치"_s, 260, 30);
-    i << radio(u"1107"_s, u"깨끗함"_s, u"1107"_s) << radio(u"1108"_s, u"보통임"_s, u"1107"_s, true)
-      << radio(u"1109"_s, u"도배필요"_s, u"1107"_s);
+    i << Building::wallpaperItems();
     // ⑬ environment
-    i << radio(u"1201"_s, u"풍부함"_s, u"1201"_s) << radio(u"1202"_s, u"보통임"_s, u"1201"_s, true)
-      << radio(u"1203"_s, u"불충분"_s, u"1201"_s) << text(u"1204"_s, u"일조량 이유"_s, 260)
-      << radio(u"1205"_s, u"미미함"_s, u"1205"_s) << radio(u"1206"_s, u"보통임"_s, u"1205"_s, true)
-      << radio(u"1207"_s, u"심한편임"_s, u"1205"_s) << radio(u"1208"_s, u"미미함"_s, u"1208"_s)
-      << radio(u"1209"_s, u"보통임"_s, u"1208"_s, true) << radio(u"1210"_s, u"심한편임"_s, u"1208"_s);
+    i << Building::environmentItems();
     // ⑭ who showed the object
     i << extendedRadio(u"2101"_s, u"개업공인중개사"_s, u"2101"_s) << extendedRadio(u"2102"_s, u"소속공인중개사"_s, u"2101"_s)
       << extendedRadio(u"2103"_s, u"중개보조원"_s, u"2101"_s) << extendedRadio(u"2104"_s, u"해당 없음"_s, u"2101"_s)
@@ -259,13 +253,9 @@ QList<Section> residential2024Sections()
     s.append(facilities);
     Section walls{u"⑫벽면ㆍ바닥면\n및 도배 상태"_s, Building::wallRows(), SectionStyle::Grid, 3};
     walls.rows << Row{{}, u"바 닥 면"_s, u"{2091}  {2092}  {2093}   (위치 : {2094} )"_s}
-               << Row{{}, u"도   배"_s, u"{1107}  {1108}  {1109}"_s};
+               << Building::wallpaperRow();
     s.append(walls);
-    s.append({u"⑬환경조건"_s,
-              {{{}, u"일 조 량"_s, u"{1201}  {1202}  {1203}   (이유 : {1204} )"_s},
-               {{}, u"소   음"_s, u"{1205}  {1206}  {1207}"_s},
-               {{}, u"진   동"_s, u"{1208}  {1209}  {1210}"_s}},
-              SectionStyle::Grid, 3});
+    s.append(Building::environmentSection(u"⑬환경조건"_s, 3));
     s.append({u"⑭현장안내"_s,
               {{{}, u"현장안내자"_s, u"{2101}  {2102}  {2103} (신분고지 여부 : {2105}  {2106} )  {2104}"_s},
                {{}, {},
@@ -332,11 +322,9 @@ QList<Section> residential2024Sections()
 const Description &residential2024()
 {
     static const Description d = [] {
-        Description r;
-        r.kind = u"EH"_s;
+        // The original's kind, window, sale and lease boxes and couplings; its own rows.
+        Description r = residential();
         r.version = QDate(2024, 7, 10);
-        r.windowCaption = u"  확인설명서 (주거용 건축물)"_s;
-        r.instance = &C_Global::FConfirmEH;
         r.items = residential2024Items();
         r.sections = residential2024Sections();
         // An officetel used as a home has a box of its own since this form.
@@ -346,9 +334,6 @@ const Description &residential2024()
             {{u"단독주택"_s, u"다가구주택"_s}, u"001"_s},
             {{u"오피스텔"_s}, u"2001"_s},
         };
-        r.saleBox = u"003"_s;
-        r.leaseBox = u"004"_s;
-        r.couplings = Building::elevatorCouplings();
         r.smallTenantItem = u"2031"_s;
         r.priorityAmountItem = u"2032"_s;
         r.officetelBox = u"2001"_s;

@@ -24,8 +24,7 @@ QList<Item> landItems()
     i << memo(u"201"_s, u"소유권에 관한 사항 토지"_s, {9, 8, 5}, 300)
       << memo(u"203"_s, u"소유권 외의 권리사항 토지"_s, {9, 8, 3}, 300);
     i << landUseItems(false) << roadAndTransportItems();
-    i << radio(u"601"_s, u"없음"_s, u"601"_s, true) << radio(u"602"_s, u"있음"_s, u"601"_s)
-      << text(u"603"_s, u"종류 및 위치"_s, 300);
+    i << undesirableFacilityItems();
     i << amountItems();
     i << memo(u"901"_s, u"실제권리관계 또는 공시되지 않은 물건의 권리 사항"_s, {}, 400, 64);
     i << closingItems();
