@@ -219,7 +219,7 @@ void TestExplainVersions::officetelCommission_data()
     QTest::addColumn<QString>("withoutFacilities");
     QTest::newRow("sale") << u"매매"_s << 3e8 << 0.0 << u"84.97"_s << u"0.5"_s << u"0.9"_s;
     QTest::newRow("jeonse") << u"전세"_s << 2e8 << 0.0 << u"84.97"_s << u"0.4"_s << u"0.9"_s;
-    QTest::newRow("monthly rent") << u"월세"_s << 1e7 << 5e5 << u"33"_s << u"0.4"_s << u"0.9"_s;
+    QTest::newRow("monthly rent") << u"월세"_s << 1e7 << 5e5 << u"33.06㎡ (10평)"_s << u"0.4"_s << u"0.9"_s;
     QTest::newRow("over 85") << u"매매"_s << 3e8 << 0.0 << u"85.01"_s << u"0.9"_s << u"0.9"_s;
 }
 

@@ -941,8 +941,7 @@ void ExplainDocument::commissionAmountCalculate(const QString &deal, const QDate
     m_commission.taxIncluded = isChecked(u"1305"_s);
     if (officetelRuleApplies())
         Commission::calculateOfficetel(m_commission, deal, m_amount, m_rent,
-                                       {textOf(u"105"_s).trimmed().toDouble(),
-                                        m_officetelFacilities && m_officetelFacilities->isChecked()},
+                                       {exclusiveArea(), m_officetelFacilities && m_officetelFacilities->isChecked()},
                                        contractDate, m_ctx.clock.today());
     else
         Commission::calculate(m_commission, deal, m_amount, m_rent, contractDate, m_ctx.clock.today());

@@ -144,6 +144,7 @@ private:
     // The facilities box of a stored document: ticked when its rate is the officetel's.
     void showOfficetelRate();
     bool officetelRuleApplies() const;
+    double exclusiveArea() const; // 전용면적 in ㎡; 0 when none is given
     // 매매, 전세 or 월세 as the document shows it.
     QString shownDeal() const;
     QDate confirmationDate() const;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +101,14 @@ QWidget *ExplainDocument::officetelFacilitiesBox(QWidget *parent)
     m_officetelFacilities->setAccessibleName(u"주거용 오피스텔 요율"_s);
     connect(m_officetelFacilities, &QAbstractButton::clicked, this, &ExplainDocument::officetelChanged);
     return m_officetelFacilities;
+}
+
+double ExplainDocument::exclusiveArea() const
+{
+    // The area as typed, unit or remarks after it included ("84.97㎡", "59.9 (25평)").
+    static const QRegularExpression number(u"^\\s*([0-9]+(?:\\.[0-9]+)?)"_s);
+    const QRegularExpressionMatch m = number.match(textOf(u"105"_s).remove(u','));
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
 bool ExplainDocument::officetelRuleApplies() const
