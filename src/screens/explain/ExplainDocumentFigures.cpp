@@ -1,6 +1,5 @@
 #include "ExplainDocument.h"
 
-#include "core/Formats.h"
 #include "core/PriorityRepayment.h"
 #include "data/ExplainTable.h"
 
