@@ -70,6 +70,18 @@ const TableStatements &statements()
     return t;
 }
 
+const TableStatements &statementsWithExtension()
+{
+    static const TableStatements t = [] {
+        TableStatements s = statements();
+        s.select = u" select e.*, x.form_version as x_form_version, x.items as x_items from t_explain e "
+                   u"left join t_explain_ext x on x.e_wkno = e.e_wkno and x.e_wkdt = e.e_wkdt "
+                   u"where e.e_wkno = :e_wkno and e.e_wkdt = :e_wkdt "_s;
+        return s;
+    }();
+    return t;
+}
+
 QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok)
 {
     QVariantMap row =
@@ -168,7 +180,7 @@ SaveOutcome save(QSqlDatabase db, const QString &workNo, const QString &workDate
     all.insert(kDateColumn, date);
 
     SaveRequest request;
-    request.table = &statements();
+    request.table = extension.formVersion.isValid() ? &statementsWithExtension() : &statements();
     request.messages = &SaveMessages::explanation();
     request.key = {workNo.trimmed(), workDate.trimmed()};
     request.values = all;

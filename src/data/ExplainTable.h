@@ -25,6 +25,9 @@ inline const QString kSelectByKey =
 // select (existence test before saving), insert and update; a key is never drawn here: it is
 // the contract's.
 const TableStatements &statements();
+// The same for a document of a later form: its select also reads the extension row, so the row
+// version a save compares covers the items kept there as well.
+const TableStatements &statementsWithExtension();
 
 // Reads one document as column -> value (upper-case names, the date as "yyyy-MM-dd" text);
 // empty when none is stored. *ok is false when the statement failed.

@@ -24,6 +24,7 @@ private slots:
     void newDocumentTakesTheFormOfItsDate_data();
     void newDocumentTakesTheFormOfItsDate();
     void leaseOnTodaysFormKeepsItsItems();
+    void changeOfTheExtensionAloneIsAConflict();
     void priorityFiguresFollowTheMortgageDate();
     void officetelCommission_data();
     void officetelCommission();
@@ -166,6 +167,41 @@ void TestExplainVersions::leaseOnTodaysFormKeepsItsItems()
     Report::Document doc = ExplainReport::build(u"EH"_s, f.doc->form().version, f.doc->printValues());
     QCOMPARE(doc.labels(u"q_2046"_s).first()->text, u"10년"_s);
     QCOMPARE(doc.labels(u"q_2102"_s).first()->text, u"√"_s);
+}
+
+// Two windows on one stored document of today's form: one changes only items kept beside the
+// row, the other saves afterwards — that is a changed document, not a silent overwrite.
+void TestExplainVersions::changeOfTheExtensionAloneIsAConflict()
+{
+    ExplainFixture f;
+    QVERIFY(f.insertContract(ExplainFixture::contract(39, u"아파트"_s, u"전세"_s, 3e8)));
+    f.t.global.gSelWorkNo = u"39"_s;
+    f.t.global.gSelWorkDate = ExplainFixture::kDate;
+    f.doc = std::make_unique<TFConfirmEH>(f.t.ctx, f.owner.get());
+    f.save();
+    QCOMPARE(extensionRows(f, 39), 1);
+
+    auto other = std::make_unique<TFConfirmEH>(f.t.ctx, f.owner.get()); // a second workstation's window
+    f.doc->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.doc.get()));
+    QTest::mouseClick(f.c<QAbstractButton>(u"2021"_s), Qt::LeftButton);
+    f.save();
+    f.doc.reset();
+
+    f.doc = std::move(other);
+    f.doc->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.doc.get()));
+    f.type(u"104"_s, u"주거"_s);
+    const qsizetype asked = f.t.messages.questions.size();
+    f.save(); // unanswered: 취소
+    QCOMPARE(f.t.messages.questions.size(), asked + 1);
+    bool ok = false;
+    QCOMPARE(ExplainTable::readExtension(f.sql(), u"39"_s, ExplainFixture::kDate, &ok).items.value(u"2021"_s), u"Y"_s);
+    QVERIFY(f.row(39).value(u"E_E0104"_s).toString() != u"주거"_s);
+
+    f.t.messages.choices = {0}; // 다시 읽기
+    f.save();
+    QVERIFY(f.checked(u"2021"_s));
 }
 
 // The broker enters the day the senior mortgage was registered: the suggestion follows that
@@ -322,7 +358,7 @@ void TestExplainVersions::extensionIsKeptWithItsDocument()
     // An update replaces the items, in the same save as the row.
     const ExplainTable::Extension changed{QDate(2024, 7, 10), {{u"2003"_s, u"새 값"_s}}};
     out = ExplainTable::save(f.sql(), u"41"_s, ExplainFixture::kDate, document(u"소재지 2"_s),
-                             RecordStore::version(f.sql(), ExplainTable::statements(),
+                             RecordStore::version(f.sql(), ExplainTable::statementsWithExtension(),
                                                   {{u"E_WKNO"_s, 41}, {u"E_WKDT"_s, ExplainFixture::kDate}}),
                              false, changed);
     QVERIFY2(out.ok, qPrintable(out.detail));

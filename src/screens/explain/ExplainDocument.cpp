@@ -1125,8 +1125,10 @@ void ExplainDocument::b_SaveClick()
 
 QByteArray ExplainDocument::storedVersion() const
 {
+    // A later form's version covers its extension row too (another workstation may change only that).
     const QByteArray v = RecordStore::version(QSqlDatabase::database(m_ctx.connectionName, false),
-                                              ExplainTable::statements(),
+                                              keepsExtension() ? ExplainTable::statementsWithExtension()
+                                                               : ExplainTable::statements(),
                                               {{u"E_WKNO"_s, m_seq->text().trimmed().toInt()}, {u"E_WKDT"_s, m_dat->text()}});
     return v.isEmpty() ? RecordStore::kNotStored : v;
 }
