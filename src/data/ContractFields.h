@@ -66,4 +66,10 @@ struct Table
     QVariantMap key(const QString &workNo, const QString &workDate) const;
 };
 
+// The save statements of a contract table `table` ("t_mcontract") whose key columns are
+// <prefix>_WKNO and <prefix>_WKDT, over `columns` (key first). `valuesWord` is the insert's
+// "values" as each table's statement has always spelt it.
+TableStatements statementsOf(const QString &table, const QString &prefix, const QStringList &columns,
+                             const QString &valuesWord, const QString &numbering, const QString &sequence);
+
 } // namespace ContractFields

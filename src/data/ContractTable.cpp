@@ -105,32 +105,9 @@ const QStringList &columns()
 
 const TableStatements &statements()
 {
-    static const TableStatements t = [] {
-        const QStringList &c = columns();
-        QStringList params;
-        QStringList assignments;
-        for (const QString &name : c)
-            params.append(QLatin1Char(':') + name);
-        for (const QString &name : c.mid(2))
-            assignments.append(name + QStringLiteral(" = :") + name);
-        TableStatements s{
-            .select = Sql::lines({QStringLiteral("select * from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
-                        QStringLiteral("   and m_wkdt = :m_wkdt")}),
-            .insert = Sql::lines({QStringLiteral("insert into t_mcontract"), QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                        QStringLiteral(" values"), QLatin1Char('(') + params.join(QStringLiteral(", ")) + QLatin1Char(')')}),
-            .update = Sql::lines({QStringLiteral("update t_mcontract"), QStringLiteral("set"),
-                        assignments.join(QStringLiteral(",\n")), QStringLiteral(" where M_WKNO = :M_WKNO"),
-                        QStringLiteral("   and M_WKDT = :M_WKDT")}),
-            .remove = Sql::lines({QStringLiteral("delete from t_mcontract"), QStringLiteral(" where m_wkno = :m_wkno"),
-                        QStringLiteral("   and m_wkdt = :m_wkdt")}),
-            .numbering = Numbering::kContract,
-            .numberParam = QStringLiteral("M_WKNO"),
-            .dateParam = QStringLiteral("M_WKDT"),
-            .sequence = QStringLiteral("SEQ_MCONTRACT_WKNO"),
-            .numberTaken = QStringLiteral("select 1 from t_mcontract where m_wkno = :M_WKNO"),
-        };
-        return s;
-    }();
+    static const TableStatements t = ContractFields::statementsOf(QStringLiteral("t_mcontract"), QStringLiteral("M"), columns(),
+                                                                 QStringLiteral(" values"), Numbering::kContract,
+                                                                 QStringLiteral("SEQ_MCONTRACT_WKNO"));
     return t;
 }
 

@@ -98,33 +98,9 @@ const QStringList &columns()
 
 const TableStatements &statements()
 {
-    static const TableStatements t = [] {
-        const QStringList &c = columns();
-        QStringList params;
-        QStringList assignments;
-        for (const QString &name : c)
-            params.append(QLatin1Char(':') + name);
-        for (const QString &name : c.mid(2))
-            assignments.append(name + QStringLiteral(" = :") + name);
-        TableStatements s{
-            .select = Sql::lines({QStringLiteral("select * from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
-                        QStringLiteral("   and y_wkdt = :y_wkdt")}),
-            .insert = Sql::lines({QStringLiteral("insert into t_ycontract"),
-                        QLatin1Char('(') + c.join(QStringLiteral(", ")) + QLatin1Char(')'), QStringLiteral(" Values"),
-                        QLatin1Char('(') + params.join(QStringLiteral(", ")) + QLatin1Char(')')}),
-            .update = Sql::lines({QStringLiteral("update t_ycontract"), QStringLiteral("set"),
-                        assignments.join(QStringLiteral(",\n")), QStringLiteral(" where Y_WKNO = :Y_WKNO"),
-                        QStringLiteral("   and Y_WKDT = :Y_WKDT")}),
-            .remove = Sql::lines({QStringLiteral("delete from t_ycontract"), QStringLiteral(" where y_wkno = :y_wkno"),
-                        QStringLiteral("   and y_wkdt = :y_wkdt")}),
-            .numbering = Numbering::kRightsContract,
-            .numberParam = QStringLiteral("Y_WKNO"),
-            .dateParam = QStringLiteral("Y_WKDT"),
-            .sequence = QStringLiteral("SEQ_YCONTRACT_WKNO"),
-            .numberTaken = QStringLiteral("select 1 from t_ycontract where y_wkno = :Y_WKNO"),
-        };
-        return s;
-    }();
+    static const TableStatements t = ContractFields::statementsOf(QStringLiteral("t_ycontract"), QStringLiteral("Y"), columns(),
+                                                                 QStringLiteral(" Values"), Numbering::kRightsContract,
+                                                                 QStringLiteral("SEQ_YCONTRACT_WKNO"));
     return t;
 }
 
