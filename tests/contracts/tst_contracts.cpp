@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "TypeText.h"
 #include "TestDatabase.h"
 
 #include "screens/contracts/ContractPrinting.h"
@@ -58,16 +59,6 @@ struct Fixture
     template <typename T = QWidget>
     T *w(const QString &name) const { return screen->findChild<T *>(name); }
 
-    // Key presses carrying any text, as an input method delivers Korean.
-    static void keyText(QWidget *field, const QString &text)
-    {
-        for (const QChar ch : text) {
-            if (ch.unicode() < 0x80)
-                QTest::keyClick(field, ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
     // Types into a field as a user does and leaves it with Tab.
     void type(const QString &name, const QString &text)
     {
@@ -75,7 +66,7 @@ struct Fixture
         focus(field);
         if (auto *e = qobject_cast<QLineEdit *>(field); e && !qobject_cast<AmountField *>(field))
             e->clear();
-        keyText(field, text);
+        typeText(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
         QTest::qWait(1);
     }
@@ -738,16 +729,16 @@ void TestContracts::textBoxesHoldWhatTheDatabaseHolds()
     // field goes on taking what is typed.
     Fixture::focus(location);
     location->clear();
-    Fixture::keyText(location, QStringLiteral("서울") + QChar(0x0E01));
+    typeText(location, QStringLiteral("서울") + QChar(0x0E01));
     QTRY_COMPARE(f.t.messages.shown.size(), 1);
     QCOMPARE(f.t.messages.lastText(), InputGuard::unstorableMessage(location->accessibleName()));
     QCOMPARE(location->text(), QStringLiteral("서울"));
     QTRY_VERIFY(location->hasFocus());
-    Fixture::keyText(location, QStringLiteral(" 마포구"));
+    typeText(location, QStringLiteral(" 마포구"));
     QCOMPARE(location->text(), QStringLiteral("서울 마포구"));
     auto *terms = f.w<QPlainTextEdit>(QStringLiteral("m_21"));
     Fixture::focus(terms);
-    Fixture::keyText(terms, QStringLiteral("특약") + QChar(0x0E01));
+    typeText(terms, QStringLiteral("특약") + QChar(0x0E01));
     QTRY_COMPARE(f.t.messages.shown.size(), 2);
     QCOMPARE(terms->toPlainText(), QStringLiteral("특약"));
 }

@@ -1,4 +1,5 @@
 #include "Fakes.h"
+#include "TypeText.h"
 #include "TestDatabase.h"
 
 #include "data/RightsContractTable.h"
@@ -60,15 +61,6 @@ struct Fixture
     template <typename T = QWidget>
     T *w(const QString &name) const { return screen->findChild<T *>(name); }
 
-    static void keyText(QWidget *field, const QString &text)
-    {
-        for (const QChar ch : text) {
-            if (ch.unicode() < 0x80)
-                QTest::keyClick(field, ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
     static void focus(QWidget *field)
     {
         for (int i = 0; i < 5 && !field->hasFocus(); ++i) {
@@ -84,7 +76,7 @@ struct Fixture
         focus(field);
         if (auto *e = qobject_cast<QLineEdit *>(field); e && !qobject_cast<AmountField *>(field))
             e->clear();
-        keyText(field, text);
+        typeText(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
         QTest::qWait(1);
     }
@@ -334,7 +326,7 @@ void TestRightsContract::balanceThatBreaksTheSumIsRefused()
     QCOMPARE(f.dateText(u"y_119"_s), u"2026-03-05"_s);
 
     // A balance that completes the premium takes the contract date and the focus.
-    Fixture::keyText(f.w(u"y_11"_s), u"9000000"_s);
+    typeText(f.w(u"y_11"_s), u"9000000"_s);
     QTest::keyClick(f.w(u"y_11"_s), Qt::Key_Tab);
     QCOMPARE(f.t.messages.shown.size(), 1);
     QCOMPARE(f.text(u"y_11"_s), u"九百萬"_s);

@@ -42,24 +42,6 @@ void click(ExplainFixture &f, const QString &number)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-// Types into a field and leaves it with Tab; Korean arrives as key events carrying the text
-// (QTest::keyClicks types Latin-1 only).
-void type(ExplainFixture &f, const QString &number, const QString &text)
-{
-    QWidget *field = f.doc->control(number);
-    QVERIFY2(field, qPrintable(number));
-    ExplainFixture::focus(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(field, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QTest::keyClick(field, Qt::Key_Tab);
-}
-
 } // namespace
 
 void TestExplainEH2024::buildingBoxFromTheContract_data()
@@ -147,11 +129,11 @@ void TestExplainEH2024::leaseChecksTakeInput()
         {u"2112"_s, u"1980-01-01"_s},    {u"2113"_s, u"김소속"_s},
     };
     for (const auto &[number, keys] : typed)
-        type(f, number, keys);
+        f.type(number, keys);
     if (further) {
         click(f, u"2201"_s);
         click(f, u"2204"_s);
-        type(f, u"2205"_s, u"30,000"_s);
+        f.type(u"2205"_s, u"30,000"_s);
     }
     for (const auto &[number, keys] : typed)
         QVERIFY2(f.text(number) == keys, qPrintable(number + u": "_s + f.text(number)));

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "TestDatabase.h"
+#include "TypeText.h"
 
 #include "core/Config.h"
 #include "core/IniFile.h"
@@ -22,17 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-// QTest::keyClicks types Latin-1 only; Korean text arrives as key events carrying the text.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 const QString kListSaved = QStringLiteral("   Data Insert Or Update OK!!!   ");
 
