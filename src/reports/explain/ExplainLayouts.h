@@ -14,6 +14,10 @@ namespace ExplainReport {
 // labels included; an unknown kind or version has no pages.
 Report::Document layoutOf(const QString &kind, const QDate &version = {});
 
+// The two notes of the forms in force today (as revised on 2020-10-27): caption and text of the
+// broker's duty to explain, then of the real price report. The screens show the same texts.
+QStringList currentNoteTexts();
+
 // A later form's text changes applied to every fixed text of `doc`, each pair in turn.
 using Rewording = QList<std::pair<QString, QString>>;
 Report::Document reworded(Report::Document doc, const Rewording &changes);

@@ -1,5 +1,7 @@
 #include "ExplainForm.h"
 
+#include "reports/explain/ExplainLayouts.h"
+
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -21,14 +23,8 @@ QString inTodaysWording(QString text)
 
 Section currentNotes()
 {
-    return notesSection(u"개업공인중개사의\n확인ㆍ설명 의무"_s,
-                        u"개업공인중개사는 중개대상물에 관한 권리를 취득하려는 중개의뢰인에게 성실ㆍ정확하게 설명하고, "
-                        u"토지대장 등본,\n등기사항증명서 등 설명의 근거자료를 제시해야 합니다."_s,
-                        u"실제 거래가격\n신  고"_s,
-                        u"「부동산 거래신고 등에 관한 법률」 제3조 및 같은 법 시행령 별표 1 제1호마목에 따른 실제 거래가격은 "
-                        u"매수인이 매수한\n부동산을 양도하는 경우 「소득세법」 제97조제1항 및 제7항과 같은 법 시행령 "
-                        u"제163조제11항제2호에 따라 취득 당시의\n실제 거래가액으로 보아 양도차익이 계산될 수 있음을 "
-                        u"유의하시기 바랍니다."_s);
+    const QStringList n = ExplainReport::currentNoteTexts();
+    return notesSection(n.at(0), n.at(1), n.at(2), n.at(3));
 }
 
 bool isClosingHeading(const Section &s)
