@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "TerminationSignals.h"
+
 #include <QAbstractButton>
 #include <QPushButton>
 
@@ -8,6 +10,15 @@
 #include <QProcess>
 
 namespace {
+
+bool startDetachedProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setChildProcessModifier(&TerminationSignals::openAllInChild);
+    return process.startDetached();
+}
 
 QMessageBox::Icon iconOf(MessageKind kind)
 {
@@ -76,10 +87,14 @@ SaveChoice QtMessages::askToSave(const QString &text, QWidget *parent)
 
 void QtDesktop::openUrl(const QUrl &url)
 {
+    // Through the desktop's opener where there is one, so the browser does not inherit the
+    // office program's blocked signals.
+    if (!url.isLocalFile() && startDetachedProgram(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}))
+        return;
     QDesktopServices::openUrl(url);
 }
 
 bool QtDesktop::startProgram(const QString &program)
 {
-    return QProcess::startDetached(program, {});
+    return startDetachedProgram(program, {});
 }

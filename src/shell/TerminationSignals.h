@@ -6,13 +6,20 @@ class QSocketNotifier;
 
 // Turns SIGINT (Ctrl+C) and SIGTERM (the session ending, `kill`) into a Qt signal on the event
 // loop, so the program ends as its own menu ends it: screens closed, database detached.
-// Installed after the database is open, because the embedded database engine installs handlers
-// of its own when it first attaches and would otherwise take these signals: it shuts itself
-// down and leaves the program running on a dead connection.
+//
+// The signals are blocked in every thread and read from a descriptor instead of by a handler.
+// The embedded database engine takes them when it attaches and, once it works on threads of its
+// own, a handler interrupting the main thread leaves its detach spinning for ever. Blocked, no
+// thread is ever interrupted and the engine never sees them.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
 public:
+    // Call first thing in main(), before any thread starts: threads inherit the block.
+    static void blockInEveryThread();
+    // For a program this one starts, in the child before it runs: it gets every signal as usual.
+    static void openAllInChild();
+
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
 
@@ -24,5 +31,6 @@ signals:
 private:
     void readSignal();
 
+    int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 
 #include "core/IniFile.h"
+#include "shell/Platform.h"
 #include "shell/Screen.h"
 #include "shell/Skins.h"
 #include "shell/TFMain.h"
@@ -194,6 +195,7 @@ private slots:
     void everySkinKeepsTextReadable();
     void signalEndsLikeExit_data();
     void signalEndsLikeExit();
+    void programsStartedGetTheSignals();
 };
 
 void TestShell::startFailures_data()
@@ -580,8 +582,14 @@ void TestShell::everySkinKeepsTextReadable()
 void TestShell::signalEndsLikeExit_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::addColumn<int>("afterMs"); // after the window appeared
+    QTest::newRow("Ctrl+C as it appears") << int(SIGINT) << 0;
+    QTest::newRow("SIGTERM as it appears") << int(SIGTERM) << 0;
+    // Once the start view has read its figures on a second attachment.
+    QTest::newRow("SIGTERM after 0.5 s") << int(SIGTERM) << 500;
+    QTest::newRow("Ctrl+C after 3 s") << int(SIGINT) << 3000;
+    QTest::newRow("SIGTERM after 3 s") << int(SIGTERM) << 3000;
+    QTest::newRow("SIGTERM after 10 s") << int(SIGTERM) << 10000;
 }
 
 // The real program on an embedded database: the engine must not swallow the signal and leave the
@@ -589,6 +597,7 @@ void TestShell::signalEndsLikeExit_data()
 void TestShell::signalEndsLikeExit()
 {
     QFETCH(int, signalNumber);
+    QFETCH(int, afterMs);
     TestDatabase db;
     QVERIFY2(db.isValid(), qPrintable(db.error()));
     QTemporaryDir dir;
@@ -602,10 +611,40 @@ void TestShell::signalEndsLikeExit()
     broker.setProcessEnvironment(env);
     broker.start(program);
     QVERIFY(waitForLine(broker, "shown", 30000));
+    QTest::qWait(afterMs);
     QCOMPARE(::kill(pid_t(broker.processId()), signalNumber), 0);
     QVERIFY2(broker.waitForFinished(15000), "still running after the signal");
     QCOMPARE(broker.exitStatus(), QProcess::NormalExit);
     QCOMPARE(broker.exitCode(), 0);
+}
+
+// The office program blocks the termination signals in all its threads; a browser or program
+// it starts must not inherit that block, or it could not be ended by them.
+void TestShell::programsStartedGetTheSignals()
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("mask.sh"));
+    const QString out = dir.filePath(QStringLiteral("mask"));
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\ngrep SigBlk /proc/$$/status > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(out).toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    sigset_t set, previous;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, &previous); // as BrokerMain has it
+    QtDesktop desktop;
+    const bool started = desktop.startProgram(script);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    QVERIFY(started);
+    QTRY_VERIFY(QFile::exists(out));
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const qulonglong blocked = QString::fromLatin1(f.readAll()).section(QLatin1Char(':'), 1).trimmed().toULongLong(nullptr, 16);
+    QCOMPARE(blocked & ((1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1))), 0ull);
 }
 
 QTEST_MAIN(TestShell)

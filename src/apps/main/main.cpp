@@ -15,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread starts, so that every thread inherits it.
+    TerminationSignals::blockInEveryThread();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrokerMain"));
     QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
@@ -35,7 +37,6 @@ int main(int argc, char *argv[])
 
     if (!window.start())
         return 1;
-    // After the connection: the database engine takes these signals when it attaches.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &TFMain::endOnSignal);
 
