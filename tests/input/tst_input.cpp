@@ -57,7 +57,7 @@ class TestInput : public QObject
 private slots:
     void enterMovesThroughFields();
     void enterInMemoBreaksLine();
-    void enterClicksFocusedButton();
+    void enterMovesPastFocusedButton();
     void digitsOnly_data();
     void digitsOnly();
     void digitsOnlyRefusesKoreanAndPaste();
@@ -123,7 +123,7 @@ void TestInput::enterInMemoBreaksLine()
     QVERIFY(after->hasFocus());
 }
 
-void TestInput::enterClicksFocusedButton()
+void TestInput::enterMovesPastFocusedButton()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -135,10 +135,14 @@ void TestInput::enterClicksFocusedButton()
     QVERIFY(showActive(&window));
     QSignalSpy clicked(button, &QPushButton::clicked);
 
+    // Enter moves past a button as past any field; only Space presses it.
     focus(button);
     QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(after->hasFocus());
+    focus(button);
+    QTest::keyClick(button, Qt::Key_Space);
     QCOMPARE(clicked.count(), 1);
-    QVERIFY(button->hasFocus());
 }
 
 void TestInput::digitsOnly_data()

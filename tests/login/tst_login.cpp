@@ -431,7 +431,13 @@ void TestLogin::enterAndTabFollowTheRows()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
-    // Enter changed no value and closed nothing.
+    // Enter on the buttons moves on as well and presses none of them: round the whole window.
+    for (const QString &next : QStringList{u"e_2"_s, u"c_1"_s, u"e_3"_s, u"e_4"_s, u"e_5"_s} + afterPassword) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    // Enter changed no value, stored nothing and closed nothing.
+    QCOMPARE(readBytes(r.ini()), iniText(u"X.FDB"_s, u"0"_s, QString()));
     QCOMPARE(r.edit(u"e_1"_s)->text(), u"X.FDB"_s);
     QVERIFY(!r.ended());
     QVERIFY(r.messages.shown.isEmpty());

@@ -1,11 +1,8 @@
 #include "EnterNavigator.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -20,15 +17,6 @@ bool isEditableMemo(const QWidget *w)
     if (const auto *rich = qobject_cast<const QTextEdit *>(w))
         return !rich->isReadOnly();
     return false;
-}
-
-// Buttons act on Enter; check boxes and radio buttons are fields like any other.
-QAbstractButton *pushLikeButton(QWidget *w)
-{
-    auto *button = qobject_cast<QAbstractButton *>(w);
-    if (!button || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
-        return nullptr;
-    return button;
 }
 
 } // namespace
@@ -70,11 +58,6 @@ bool EnterNavigator::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (isEditableMemo(target) || target->property(kOwnsEnter).toBool())
         return false;
-
-    if (QAbstractButton *button = pushLikeButton(target)) {
-        button->click();
-        return true;
-    }
 
     // Hand the control a Tab of its own, so anything that treats Tab specially (a grid's cell
     // editor, for one) moves on exactly as with the Tab key.

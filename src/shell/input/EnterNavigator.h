@@ -11,7 +11,8 @@ class QWidget;
 // - an editable multi-line memo (QPlainTextEdit / QTextEdit), where Enter breaks the line;
 // - an open drop-down or any other popup, which chooses its entry itself;
 // - a widget marked with setOwnsEnter(), which acts on Enter itself (e.g. a link label).
-// A focused push or tool button is clicked by Enter, as a user expects of a focused button.
+// A focused button is a control like any other: Enter moves past it and never presses it (typing
+// through a form with Enter must not end in a button's action); a click or Space presses it.
 //
 // It sees key presses before the focused control does (as a form's key preview would), so it
 // watches the application and acts only for controls inside its own window. Install one on
