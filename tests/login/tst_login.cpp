@@ -121,7 +121,7 @@ struct Run
         w->show();
         QApplication::setActiveWindow(w);
         if (!QTest::qWaitForWindowActive(w))
-            qWarning("window not active");
+            QTest::qFail("the window did not become active", __FILE__, __LINE__);
         return w;
     }
 
@@ -200,6 +200,8 @@ class TestLogin : public QObject
 private slots:
     void initTestCase();
     void packagedFirstRunMakesTheDatabase();
+    void missingDatabaseIsAConnectionError_data();
+    void missingDatabaseIsAConnectionError();
 
     void windowsShowTheirCaptionsAndBoxes_data();
     void windowsShowTheirCaptionsAndBoxes();
@@ -849,6 +851,28 @@ void TestLogin::packagedFirstRunMakesTheDatabase()
         QCOMPARE(messages.lastText(), TFLogin::savedText());
     }
     QVERIFY(QFileInfo::exists(database));
+    {
+        // The same first run, but the user typed another path: no offer, nothing made or stored.
+        const QByteArray stored = readBytes(ini);
+        QFile::rename(ini, ini + u".kept"_s);
+        const QString other = root.filePath(u"home/data/broker-office/OTHER.FDB"_s);
+        messages.questions.clear();
+        messages.answers = {true};
+        TFLogin window({messages, desktop, machine, files, bin, u"login-packaged-other"_s});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *e1 = window.findChild<QLineEdit *>(u"e_1"_s);
+        e1->selectAll();
+        QTest::keyClicks(e1, other);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"b_OK"_s), Qt::LeftButton);
+        QVERIFY(messages.questions.isEmpty());
+        QCOMPARE(messages.lastText(), ConnectionWindow::connectionFailedText());
+        QVERIFY(!QFileInfo::exists(other));
+        QVERIFY(!QFileInfo::exists(ini));
+        QFile::rename(ini + u".kept"_s, ini);
+        QCOMPARE(readBytes(ini), stored);
+    }
     const QString saved = decoded(readBytes(ini));
     QVERIFY2(saved.contains(u"DATABASE="_s + database + u"\r\n"_s) && saved.contains(u"CONFIRM=Y"_s), qPrintable(saved));
     QVERIFY(ownerOnly(ini));
@@ -857,6 +881,40 @@ void TestLogin::packagedFirstRunMakesTheDatabase()
     QCOMPARE(Config::pathFor(bin), bin + u"/ZE_Voza.ini"_s);
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
+}
+
+void TestLogin::missingDatabaseIsAConnectionError_data()
+{
+    QTest::addColumn<bool>("launcher");
+    QTest::addColumn<bool>("withFile"); // a settings file already there
+    QTest::newRow("launcher, first run in a build folder") << true << false;
+    QTest::newRow("launcher, unconfirmed settings") << true << true;
+    QTest::newRow("BrokerSetup") << false << true;
+}
+
+// A path typed wrong or on a drive not yet connected is not an invitation to start over in an
+// empty database: no question, the connection error, nothing made and nothing stored.
+void TestLogin::missingDatabaseIsAConnectionError()
+{
+    QFETCH(bool, launcher);
+    QFETCH(bool, withFile);
+    Run r;
+    const QString missing = r.dir.filePath(u"typo/ZAVA.FDB"_s);
+    if (withFile)
+        writeBytes(r.ini(), iniText(u"X.FDB"_s, u"0"_s, QString()));
+    const QByteArray before = readBytes(r.ini());
+    r.messages.answers = {true, true};
+    if (launcher)
+        r.open<TFLogin>();
+    else
+        r.open<TF_Setting>();
+    r.fill(embedded(missing));
+    r.pressOk();
+    QVERIFY(r.messages.questions.isEmpty());
+    QCOMPARE(r.messages.lastText(), ConnectionWindow::connectionFailedText());
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(!QFileInfo::exists(r.dir.filePath(u"typo"_s)));
+    QCOMPARE(readBytes(r.ini()), before);
 }
 
 QTEST_MAIN(TestLogin)

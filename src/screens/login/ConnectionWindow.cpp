@@ -226,6 +226,7 @@ void ConnectionWindow::FormShow()
         stored.protocol = QStringLiteral("firebird-2.5");
         stored.port = QStringLiteral("0");
         stored.user = QStringLiteral("SYSDBA");
+        m_proposedDatabase = stored.database;
     }
     e_1->setText(stored.database);
     e_2->setText(stored.host);
@@ -261,7 +262,11 @@ void ConnectionWindow::b_OKClick()
 {
     QString why;
     const ConnectionSettings typed = screenSettings();
-    if (typed.host.trimmed().isEmpty() && !typed.database.trimmed().isEmpty() && !QFileInfo::exists(typed.database)
+    // Only the installed package's first run offers to make a database, and only where it proposed
+    // one itself: anywhere else a missing file is a typing error or a drive not yet connected,
+    // and an office must not start working in a new, empty database by mistake.
+    const bool proposed = !m_proposedDatabase.isEmpty() && typed.database == m_proposedDatabase;
+    if (proposed && typed.host.trimmed().isEmpty() && !QFileInfo::exists(typed.database)
         && m_ctx.messages.confirm(newDatabaseQuestion(typed.database), this)) {
         // The embedded engine's database does not exist yet: make a fresh office database there.
         QDir().mkpath(QFileInfo(typed.database).absolutePath());

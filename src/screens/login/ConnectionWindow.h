@@ -64,6 +64,7 @@ protected:
 
     ConnectionWindowContext m_ctx;
     QString m_confirm; // the first-run flag as read when the window was shown
+    QString m_proposedDatabase; // the database an installed package's first run proposed, if any
 
     QFrame *m_header = nullptr;
     QPushButton *b_OK = nullptr;
