@@ -10,9 +10,37 @@
 #include <QStringEncoder>
 
 #include <optional>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
+
+// Rewrites a file over its own bytes, so that its owner, group and mode stay whoever saves it.
+// The space is reserved first, so a full disk refuses before a byte changes; a write that still
+// fails puts the old bytes back.
+bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArray &original, QString *why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        *why = file.errorString();
+        return false;
+    }
+    if (const int rc = ::posix_fallocate(file.handle(), 0, qMax<off_t>(1, off_t(bytes.size()))); rc != 0) {
+        *why = QString::fromLocal8Bit(::strerror(rc));
+        return false;
+    }
+    if (file.write(bytes) == bytes.size() && file.flush() && file.resize(bytes.size()))
+        return true;
+    *why = file.errorString();
+    file.seek(0);
+    file.write(original);
+    file.flush();
+    file.resize(original.size());
+    return false;
+}
 
 // Windows programs sharing the file read it in Microsoft's code page 949.
 using Cp949::codecName;
@@ -268,12 +296,24 @@ bool IniFile::writeEntries(const QList<Entry> &entries, QString *error)
     for (const Line &line : std::as_const(doc.lines))
         bytes += line.text + line.eol;
 
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // An existing file keeps its mode and owner (a shared program folder's file stays readable by
+    // the other users of the machine); a new one holds the database password: owner-only.
+    struct stat existing = {};
+    const bool exists = ::stat(QFile::encodeName(m_path).constData(), &existing) == 0;
+    const auto mode = exists ? QFileDevice::Permissions(QFileInfo(m_path).permissions())
+                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(fileError(m_path, file.errorString()));
-    // The file holds the database password: restrict it before it takes the final name.
-    file.setPermissions(ownerOnly);
+    // Restricted before it takes the final name.
+    file.setPermissions(mode);
+    if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
+        && ::fchown(file.handle(), existing.st_uid, existing.st_gid) != 0) {
+        // Another user's file that a new copy could not be given back: rewrite it in place.
+        file.cancelWriting();
+        QString why;
+        return rewriteInPlace(m_path, bytes, original, &why) ? true : fail(fileError(m_path, why));
+    }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
@@ -288,7 +328,7 @@ bool IniFile::writeEntries(const QList<Entry> &entries, QString *error)
     }
     if (!file.commit())
         return fail(fileError(m_path, file.errorString()));
-    if (!QFile::setPermissions(m_path, ownerOnly))
-        return fail(fileError(m_path, QStringLiteral("권한을 소유자 전용으로 바꿀 수 없습니다")));
+    if (!QFile::setPermissions(m_path, mode))
+        return fail(fileError(m_path, QStringLiteral("권한을 바꿀 수 없습니다")));
     return true;
 }

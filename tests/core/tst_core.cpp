@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,7 @@ private slots:
     void iniMissingFileReadsEmpty();
     void iniWrite_data();
     void iniWrite();
+    void iniKeepsOwnerAndMode();
     void iniKeepsLineFeedEndings();
     void iniNewFileInWindowsCodePage();
     void iniSavingTwiceKeepsOneValue();
@@ -320,7 +322,8 @@ void TestCore::iniWrite()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"ZE_Voza.ini"_s);
     writeBytes(path, cp949(kInstalled));
-    QVERIFY(modeOf(path) != kOwnerOnly);
+    const auto before = modeOf(path);
+    QVERIFY(before != kOwnerOnly);
 
     IniFile ini(path);
     QString error;
@@ -331,7 +334,31 @@ void TestCore::iniWrite()
     expected.replace(from, to);
     QCOMPARE(readBytes(path), cp949(expected));
     QCOMPARE(ini.readString(section, key), value.trimmed());
-    QCOMPARE(modeOf(path), kOwnerOnly);
+    QCOMPARE(modeOf(path), before); // an existing file keeps its mode
+}
+
+// Saved by another user of the machine (root here, the only one who can hand a file over), a
+// shared settings file stays its owner's, with its group and mode: the others still read it.
+void TestCore::iniKeepsOwnerAndMode()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can give the file another owner to start with");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ZE_Voza.ini"_s);
+    writeBytes(path, cp949(kInstalled));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(native.constData(), 0640), 0);
+
+    QString error;
+    QVERIFY2(IniFile(path).writeString(u"Office Configuration"_s, u"사무실 명칭"_s, u"새 이름"_s, &error),
+             qPrintable(error));
+    struct stat after = {};
+    QCOMPARE(::stat(native.constData(), &after), 0);
+    QCOMPARE(after.st_uid, uid_t(65534));
+    QCOMPARE(after.st_gid, gid_t(65534));
+    QCOMPARE(after.st_mode & 07777, mode_t(0640));
+    QCOMPARE(IniFile(path).readString(u"Office Configuration"_s, u"사무실 명칭"_s), u"새 이름"_s);
 }
 
 void TestCore::iniKeepsLineFeedEndings()

@@ -506,7 +506,8 @@ void TestLogin::firstRunStoresTrimmedSettings()
     // Added keys follow in their order, then CONFIRM; a flag already there keeps its line.
     if (confirmLine == "<none>" || confirmLine.isEmpty())
         QCOMPARE(text, savedFile(m_db.path(), QString(), u"0"_s, u"SYSDBA"_s, QString()));
-    QVERIFY(ownerOnly(r.ini()));
+    // A new file is owner-only (it holds the password); an existing one keeps its mode.
+    QCOMPARE(ownerOnly(r.ini()), confirmLine == "<none>");
     QVERIFY(!QSqlDatabase::contains(u"login-test"_s));
 }
 
@@ -744,7 +745,7 @@ void TestLogin::storedValuesLoseBlanksAndControlCharacters()
              u"[Office Configuration]\r\n사무실 명칭=한빛\r\n[DataBase Configuration]\r\n"
              u"PASSWORD=in side\r\nDATABASE=/srv/자료/ZAVA.FDB\r\nHOSTNAME=office-server\r\n"
              u"PROTOCOL=firebird-2.5\r\nPORTSPEC=3050\r\nUSERNAMR=BROKER\r\nCONFIRM=Y\r\n"_s);
-    QVERIFY(ownerOnly(ini));
+    QVERIFY(!ownerOnly(ini)); // an existing file keeps its mode
     const ConnectionConfig back = ConnectionConfig::read(ini);
     QCOMPARE(back.password, u"in side"_s);
     QVERIFY(back.isConfirmed());
