@@ -22,6 +22,7 @@ struct Attempt
     bool inserted = false;
     bool duplicate = false;
     bool maybeCommitted = false; // the connection broke while the commit was under way
+    bool numberTaken = false;    // an uncertain save's number now holds another record
     Failure failure = Failure::None;
     SaveConflict conflict = SaveConflict::None;
     QString detail;
@@ -100,6 +101,14 @@ Attempt writeOnce(QSqlDatabase db, const SaveRequest &req, const QVariantMap &gi
         a.inserted = true;
         a.duplicate = true;
         return fail(u"drawn key already stored"_s);
+    }
+    if (!draw && req.expectedVersion.startsWith(kMaybeStored) && !t.numbering.isEmpty() && exists
+        && Fb::rowVersion(found.first()) != req.expectedVersion.mid(kMaybeStored.size())) {
+        // An earlier save of this screen did not learn whether it landed, and its number now
+        // holds a record as this screen never wrote it: most likely the restarted server handed
+        // the number to another workstation. Never overwrite that one; take a new number.
+        a.numberTaken = true;
+        return fail(u"work number %1 holds another record"_s.arg(a.key.number));
     }
     if (!draw && !req.overwrite && req.expectedVersion.startsWith(kMaybeStored)) {
         // An earlier save of this screen did not learn whether it landed: landed as written is
@@ -194,7 +203,7 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
 
     const bool numberEmpty = req.key.number.trimmed().isEmpty();
     const bool dateEmpty = req.key.date.trimmed().isEmpty();
-    const bool draw = !t.numbering.isEmpty()
+    bool draw = !t.numbering.isEmpty()
                       && (req.drawWhenEitherEmpty ? (numberEmpty || dateEmpty) : (numberEmpty && dateEmpty));
 
     const QVariantMap values = Sql::normalised(req.values);
@@ -206,6 +215,11 @@ SaveOutcome save(QSqlDatabase db, const SaveRequest &req)
         last = writeOnce(db, req, values, draw, attempt);
         if (last.ok)
             break;
+        if (last.numberTaken && !draw) {
+            draw = true;
+            out.renumberedFrom = req.key;
+            continue;
+        }
         if (last.failure == Failure::ConnectionLost && !reconnected) {
             reconnected = true;
             QString why;

@@ -52,6 +52,9 @@ struct SaveOutcome
     // record may or may not be stored. `key` and `version` are kept, so the next save of the
     // screen updates the record if it landed and inserts it under the same key if it did not.
     bool uncertain = false;
+    // Not empty when the record went in under a new number: an uncertain save's number had
+    // meanwhile been given to another record, which stays as it is.
+    RecordKey renumberedFrom;
 
     // The row version a screen keeps after this save: the new one when it landed or may have,
     // otherwise what it held before.

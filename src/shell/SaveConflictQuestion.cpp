@@ -42,9 +42,20 @@ std::optional<SaveOutcome> saveAsking(IMessages &messages, QWidget *parent,
     return std::nullopt;
 }
 
+QString renumberedText(const SaveOutcome &out)
+{
+    return QStringLiteral("%1\n\n  번호 %2번은 그 사이 다른 작업자의 자료가 쓰고 있어,  \n"
+                          "  이 자료는 새 번호 %3번으로 등록했습니다.  ")
+        .arg(out.message, out.renumberedFrom.number.trimmed(), out.key.number.trimmed());
+}
+
 void tellSaveOutcome(IMessages &messages, const SaveOutcome &out, QWidget *parent)
 {
     MessageKind kind = MessageKind::Information;
+    if (out.ok && !out.renumberedFrom.isEmpty()) {
+        messages.show(kind, renumberedText(out), parent);
+        return;
+    }
     switch (out.kind) {
     case BoxKind::None:
         return;

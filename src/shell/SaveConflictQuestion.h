@@ -20,5 +20,9 @@ std::optional<SaveOutcome> saveAsking(IMessages &messages, QWidget *parent,
                                       const std::function<SaveOutcome(bool overwrite)> &save,
                                       const std::function<void()> &reload);
 
-// Shows the failure of a save with the server's reason as the box's details.
+// What the user is told when the record went in under a new number.
+QString renumberedText(const SaveOutcome &outcome);
+
+// Shows the failure of a save with the server's reason as the box's details, and a record
+// stored under a new number with both numbers.
 void tellSaveOutcome(IMessages &messages, const SaveOutcome &outcome, QWidget *parent);

@@ -346,13 +346,18 @@ void TestData::uncertainSaveIsResolvedByTheNextSave()
     out = RecordStore::save(db, landed);
     QVERIFY2(out.ok && !out.inserted, qPrintable(out.detail));
 
+    // Its number now holds a record this screen never wrote (the restarted server gave the number
+    // to another workstation): that record stays, this one goes in under a new number.
     QVERIFY(QSqlQuery(db).exec(QStringLiteral("update t_mcontract set m_mloc = '남이 고침'")));
-    SaveRequest changed = contractRequest(QStringLiteral("덮어쓰기"), key);
+    SaveRequest changed = contractRequest(QStringLiteral("내 계약"), key);
     changed.expectedVersion = landed.expectedVersion;
     out = RecordStore::save(db, changed);
-    QVERIFY(!out.ok);
-    QCOMPARE(out.conflict, SaveConflict::Changed);
-    QCOMPARE(column(db, QStringLiteral("select m_mloc from t_mcontract")), QStringList{QStringLiteral("남이 고침")});
+    QVERIFY2(out.ok && out.inserted, qPrintable(out.detail));
+    QCOMPARE(out.conflict, SaveConflict::None);
+    QCOMPARE(out.renumberedFrom.number, key.number);
+    QVERIFY(out.key.number != key.number);
+    QCOMPARE(column(db, QStringLiteral("select m_mloc from t_mcontract order by m_wkno")),
+             (QStringList{QStringLiteral("남이 고침"), QStringLiteral("내 계약")}));
 }
 
 void TestData::sequenceKeepsAheadOfOlderWorkstations_data()

@@ -3,6 +3,7 @@
 
 #include "core/IniFile.h"
 #include "shell/Platform.h"
+#include "shell/SaveConflictQuestion.h"
 #include "shell/Screen.h"
 #include "shell/Skins.h"
 #include "shell/TFMain.h"
@@ -196,6 +197,7 @@ private slots:
     void signalEndsLikeExit_data();
     void signalEndsLikeExit();
     void programsStartedGetTheSignals();
+    void renumberedSaveNamesBothNumbers();
 };
 
 void TestShell::startFailures_data()
@@ -645,6 +647,22 @@ void TestShell::programsStartedGetTheSignals()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const qulonglong blocked = QString::fromLatin1(f.readAll()).section(QLatin1Char(':'), 1).trimmed().toULongLong(nullptr, 16);
     QCOMPARE(blocked & ((1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1))), 0ull);
+}
+
+// A record stored under a new number is announced with both numbers, even by a screen whose
+// successful saves say nothing.
+void TestShell::renumberedSaveNamesBothNumbers()
+{
+    SaveOutcome out;
+    out.ok = true;
+    out.inserted = true;
+    out.key = {QStringLiteral("12"), QStringLiteral("2026-12-13")};
+    out.renumberedFrom = {QStringLiteral("7"), QStringLiteral("2026-12-13")};
+    RecordingMessages messages;
+    tellSaveOutcome(messages, out, nullptr);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.lastText().contains(QStringLiteral("7번")));
+    QVERIFY(messages.lastText().contains(QStringLiteral("12번")));
 }
 
 QTEST_MAIN(TestShell)
