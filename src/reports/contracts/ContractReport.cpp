@@ -46,6 +46,9 @@ int memoLineCount(const QString &memo)
         return 0;
     QString text = memo;
     text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    // A break at the very end starts no line of its own.
+    if (text.endsWith(u'\n'))
+        text.chop(1);
     return int(text.count(u'\n')) + 1;
 }
 

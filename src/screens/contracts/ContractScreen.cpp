@@ -508,7 +508,7 @@ void ContractScreen::updateMemoFont()
 {
     auto *memo = static_cast<QPlainTextEdit *>(control(Slot::Terms));
     QFont f = memo->font();
-    const qreal size = memo->blockCount() >= 8 ? 8 : 10;
+    const qreal size = ContractPrint::memoLineCount(memo->toPlainText()) >= ContractPrint::kSmallMemoFromLines ? 8 : 10;
     if (f.pointSizeF() != size) {
         f.setPointSizeF(size);
         memo->setFont(f);
