@@ -628,6 +628,11 @@ void ContractScreen::openPicker(int tag)
     showPicker(code, contractTypeInfo(m_form.type).code);
 }
 
+void ContractScreen::recomputeBalance()
+{
+    setAmount(Slot::Balance, amounts().balanceBy(m_form.type == ContractType::Sale && loanTakenOver()));
+}
+
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)
 {
     m_listingNo->setText(workNo);
