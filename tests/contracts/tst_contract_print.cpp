@@ -356,9 +356,10 @@ void TestContractPrint::fullWidthValuesKeepToTheirCells_data()
     QTest::newRow("monthly") << ContractType::MonthlyRent;
 }
 
-// Every column as wide as the table lets it be, every printing condition met: each value is
-// set smaller, then on more lines, and cut only as the last resort, always inside a cell of its
-// own that leaves the form's captions and rules alone.
+// Every typed column as wide as the table lets it be (the columns chosen from lists hold their
+// longest item), every printing condition met: no value is lost on paper. Each is set smaller,
+// then on more lines, its row growing to take them; the label holds the whole text and every
+// line of it stands inside its cell, clear of the form's captions and rules.
 void TestContractPrint::fullWidthValuesKeepToTheirCells()
 {
     QFETCH(ContractType, type);
@@ -366,45 +367,61 @@ void TestContractPrint::fullWidthValuesKeepToTheirCells()
     QVERIFY(widths.value(u"M_MLOC"_s) > 0);
     const QStringList dates{u"M_WKDT"_s, u"M_C32"_s, u"M_C33"_s, u"M_C34"_s, u"M_C41"_s,
                             u"M_C42"_s,  u"M_C43"_s, u"M_C49"_s};
+    const QHash<QString, QString> chosen{
+        {u"M_C52"_s, u"사업자번호"_s}, {u"M_C62"_s, u"사업자번호"_s},
+        {u"M_C56"_s, u"공동명의인주민등록번호"_s}, {u"M_C66"_s, u"공동명의인주민등록번호"_s},
+        {u"M_C30"_s, u"원정은  매도인이 잔금 지급일까지 말소 한다."_s}, {u"M_C28"_s, u"후불로"_s},
+        {u"M_C29"_s, u"31"_s}}; // the rent day takes two digits
     QVariantMap row;
+    QSet<QString> typed;
     for (const QString &column : ContractTable::columns()) {
-        if (dates.contains(column))
+        if (dates.contains(column)) {
             row.insert(column, u"2026-12-31"_s);
-        else if (widths.contains(column))
+        } else if (chosen.contains(column)) {
+            row.insert(column, chosen.value(column));
+        } else if (widths.contains(column)) {
             row.insert(column, LayoutCheck::fullWidthText(widths.value(column)));
-        else
+            typed.insert(row.value(column).toString());
+        } else {
             row.insert(column, 987654321987.0); // amounts: more than any property fetches
+        }
     }
     row.insert(u"M_WKNO"_s, 123456);
     row.insert(u"M_C80"_s, u"Y"_s);
     row.insert(u"M_C45"_s, memoOf(3, u"\n"_s));
     const Report::Document doc = buildContractReport(type, row, LayoutCheck::fullWidthText(80));
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
+        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-full-"_s + QString::number(int(type)) + u".pdf"_s);
 
     QCOMPARE(doc.pages.size(), 1);
     const Report::Page &page = doc.pages.first();
     const QStringList faults = LayoutCheck::faults(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    int values = 0;
+    QCOMPARE(LayoutCheck::clipped(page), QStringList());
+    int values = 0, typedShown = 0;
     for (const Report::Item &i : page.items) {
         if (i.kind != Report::ItemKind::Label)
             continue;
         QVERIFY2(!i.text.isEmpty(), qPrintable(i.name));
         ++values;
-        // Never smaller than the readable floor.
+        if (typed.contains(i.text))
+            ++typedShown;
+        // Never smaller than the readable floor, and every character of the value on paper.
         const Report::TextLayout set = Report::layoutText(i);
         QVERIFY2(set.font.pointSize >= qMin(Report::kSmallestValuePt, i.font.pointSize) - 1e-9, qPrintable(i.name));
-        // A cut value shows where it was cut.
-        if (set.clipped)
-            QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
+        QStringList lines;
+        for (const Report::PlacedLine &l : set.lines)
+            lines << l.text;
+        QVERIFY2(QString(lines.join(QString())).remove(u' ') == QString(i.text).remove(u' ').remove(u'\n'),
+                 qPrintable(i.name + u": "_s + lines.join(u'|')));
     }
     QVERIFY(values > 50);
+    QVERIFY2(typedShown >= 30, qPrintable(QString::number(typedShown)));
     // Ordinary values of the sample contracts are neither cut nor shrunk past the floor.
     const Report::Document sample = stored(ContractType::Sale, 1);
     QCOMPARE(LayoutCheck::clipped(sample.pages.first()), QStringList());
     const QStringList sampleFaults = LayoutCheck::faults(sample.pages.first());
     QVERIFY2(sampleFaults.isEmpty(), qPrintable(sampleFaults.join(u'\n')));
-    if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
-        Report::writePdf(doc, QString::fromLocal8Bit(keep) + u"-full-"_s + QString::number(int(type)) + u".pdf"_s);
 }
 
 void TestContractPrint::longSpecialTermsGoOn_data()

@@ -52,8 +52,8 @@ struct Fixture
         screen->embedIn(&window);
         window.show();
         QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window did not become active");
+        // A window that never became active takes no keys: the test fails rather than go on.
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
     template <typename T = QWidget>

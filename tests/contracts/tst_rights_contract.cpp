@@ -54,8 +54,8 @@ struct Fixture
         screen->embedIn(&window);
         window.show();
         QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window did not become active");
+        // A window that never became active takes no keys: the test fails rather than go on.
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
     template <typename T = QWidget>
@@ -203,6 +203,10 @@ private slots:
     void closeAsksBeforeDroppingTypedChanges();
     void contractDateTypedInParts_data();
     void contractDateTypedInParts();
+    void passingThroughChangesNothing();
+    void memoFontFollowsTyping_data();
+    void memoFontFollowsTyping();
+    void feeBoxesStandInArticleFive();
 };
 
 void TestRightsContract::newContractDefaults()
@@ -683,6 +687,133 @@ void TestRightsContract::contractDateTypedInParts()
     const QVariant v = f.row().value(u"Y_C40"_s);
     QVERIFY(!v.isNull());
     QCOMPARE(v.toString(), stored);
+}
+
+// A stored contract whose dates and balance were set by hand, against the screen's rules: the
+// focus going through every field with Enter (and Tab out of the memos) recomputes nothing,
+// flags nothing as changed, and a save writes the row back as it was.
+void TestRightsContract::passingThroughChangesNothing()
+{
+    Fixture f;
+    f.fillRequired(); // premium 10,000,000
+    f.type(u"y_7"_s, u"1000000"_s);
+    f.type(u"y_9"_s, u"2000000"_s);
+    f.w<DatePickerField>(u"y_99"_s)->setDateText(u"2026-04-01"_s);
+    f.w<AmountField>(u"y_11"_s)->setValue(6500000); // does not complete the premium
+    f.w<DatePickerField>(u"y_119"_s)->setDateText(u"2026-06-30"_s);
+    f.w<DatePickerField>(u"y_201"_s)->setDateText(u"2026-07-15"_s);
+    f.w<DatePickerField>(u"y_231"_s)->setDateText(u"2027-12-31"_s);
+    f.w<QPlainTextEdit>(u"y_12"_s)->setPlainText(u"주방설비\n간판"_s);
+    f.save();
+    QCOMPARE(f.t.messages.lastText(), u"  Data INSERT OK !!!  "_s);
+    const QVariantMap stored = f.row();
+    QCOMPARE(stored.value(u"Y_C38"_s).toString(), u"25"_s); // months as they stood
+    f.screen->close();
+    QTRY_VERIFY(f.screen.isNull());
+
+    f.t.global.gContractKind = u"YY"_s;
+    f.t.global.gSelWorkNo = stored.value(u"Y_WKNO"_s).toString();
+    f.t.global.gSelWorkDate = stored.value(u"Y_WKDT"_s).toString();
+    f.screen = qobject_cast<TFYangdo *>(f.t.openContract(4, &f.window));
+    f.screen->embedIn(&f.window);
+    const int messages = int(f.t.messages.shown.size());
+    QTRY_VERIFY(f.w(u"y_1"_s)->hasFocus());
+    QSet<QString> passed;
+    QStringList order;
+    for (int step = 0; step < 150 && !passed.contains(u"y_53"_s); ++step) {
+        QWidget *at = QApplication::focusWidget();
+        QVERIFY(at);
+        passed.insert(at->objectName());
+        order << at->objectName();
+        if (qobject_cast<QPlainTextEdit *>(at)) {
+            // Enter would add a line: on to the next field that takes the focus, as Tab goes.
+            QWidget *next = at->nextInFocusChain();
+            while (next != at && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()
+                                  || at->isAncestorOf(next)))
+                next = next->nextInFocusChain();
+            next->setFocus(Qt::TabFocusReason);
+        } else
+            QTest::keyClick(at, step % 2 ? Qt::Key_Return : Qt::Key_Tab);
+        QTest::qWait(1);
+    }
+    for (const QString &name : {u"y_6"_s, u"y_7"_s, u"y_9"_s, u"y_10"_s, u"y_11"_s, u"y_12"_s, u"y_18"_s,
+                                u"y_19"_s, u"y_99"_s, u"y_119"_s, u"y_201"_s, u"y_231"_s, u"y_27"_s})
+        QVERIFY2(passed.contains(name), qPrintable(name + u" not in "_s + order.join(u' ')));
+    QCOMPARE(int(f.t.messages.shown.size()), messages); // no balance message either
+    QCOMPARE(f.dateText(u"y_99"_s), u"2026-04-01"_s);
+    QCOMPARE(f.dateText(u"y_119"_s), u"2026-06-30"_s);
+    QCOMPARE(f.dateText(u"y_201"_s), u"2026-07-15"_s);
+    QCOMPARE(f.dateText(u"y_231"_s), u"2027-12-31"_s);
+    QCOMPARE(f.text(u"y_26"_s), u"25"_s);
+    QCOMPARE(f.value(u"y_11"_s), 6500000.0);
+
+    // Nothing to ask about on closing; an explicit save writes the same row.
+    const int questions = int(f.t.messages.saveQuestions.size());
+    f.save();
+    QCOMPARE(f.t.messages.lastText(), u"  UPDATE Data OK !!!  "_s);
+    QCOMPARE(f.row(), stored);
+    f.screen->close();
+    QTRY_VERIFY(f.screen.isNull());
+    QCOMPARE(int(f.t.messages.saveQuestions.size()), questions);
+}
+
+void TestRightsContract::memoFontFollowsTyping_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("lines"); // typed, each but the last ended with Enter
+    QTest::addColumn<bool>("endsWithBreak");
+    QTest::addColumn<double>("pointSize");
+    const QStringList three{u"주방설비"_s, u"간판"_s, u"냉장고"_s};
+    const QStringList four = three + QStringList{u"의자"_s};
+    QTest::newRow("scope, three lines") << u"y_12"_s << three << false << 9.0;
+    QTest::newRow("scope, three lines and a break") << u"y_12"_s << three << true << 9.0;
+    QTest::newRow("scope, four lines") << u"y_12"_s << four << false << 8.0;
+    QTest::newRow("terms, three lines and a break") << u"y_27"_s << three << true << 9.0;
+    QTest::newRow("terms, four lines") << u"y_27"_s << four << false << 7.0;
+}
+
+// The memos take their size as they are typed, not only when a contract is loaded; a break
+// typed at the end starts no line of its own.
+void TestRightsContract::memoFontFollowsTyping()
+{
+    QFETCH(QString, memo);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, endsWithBreak);
+    QFETCH(double, pointSize);
+    Fixture f;
+    auto *box = f.w<QPlainTextEdit>(memo);
+    Fixture::focus(box);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        typeText(box, lines.at(n));
+        if (n + 1 < lines.size() || endsWithBreak)
+            QTest::keyClick(box, Qt::Key_Return);
+    }
+    QCOMPARE(box->toPlainText().count(u'\n'), lines.size() - (endsWithBreak ? 0 : 1));
+    QCOMPARE(box->font().pointSizeF(), pointSize);
+    // Taking lines away sets it back.
+    box->setPlainText(lines.first());
+    QCOMPARE(box->font().pointSizeF(), 9.0);
+}
+
+// Article 5's two percentages are typed into the gaps of its sentence, not on a line below it.
+void TestRightsContract::feeBoxesStandInArticleFive()
+{
+    Fixture f;
+    QWidget *gaps = f.w(u"article5Fees"_s);
+    QVERIFY(gaps);
+    QCOMPARE(f.w(u"y_13"_s)->parentWidget(), gaps);
+    QCOMPARE(f.w(u"y_14"_s)->parentWidget(), gaps);
+    QStringList texts;
+    for (QLabel *l : gaps->findChildren<QLabel *>())
+        texts << l->text();
+    const QString sentence = texts.join(u'|');
+    QVERIFY2(sentence.contains(u"양수인은 양도가액의 ("_s), qPrintable(sentence));
+    QVERIFY2(sentence.contains(u")%, 양도인은 양도가액의 ("_s), qPrintable(sentence));
+    QVERIFY2(sentence.contains(u")%를 지불하며,"_s), qPrintable(sentence));
+    // The first box stands left of the second, both within the sentence's row.
+    QVERIFY(f.w(u"y_13"_s)->x() < f.w(u"y_14"_s)->x());
+    f.type(u"y_13"_s, u"5"_s);
+    QCOMPARE(f.text(u"y_13"_s), u"5"_s);
 }
 
 QTEST_MAIN(TestRightsContract)

@@ -266,36 +266,51 @@ void TestRightsPrint::fullWidthValuesKeepToTheirCells()
     const QHash<QString, int> widths = LayoutCheck::columnWidths();
     QVERIFY(widths.value(u"Y_MLOC"_s) > 0);
     const QStringList dates{u"Y_WKDT"_s, u"Y_C21"_s, u"Y_C22"_s, u"Y_C23"_s, u"Y_C36"_s, u"Y_C37"_s, u"Y_C40"_s};
+    // The identity kinds are chosen from a list: its longest item.
+    const QStringList chosen{u"Y_C42"_s, u"Y_C47"_s};
     QVariantMap row;
+    QSet<QString> typed;
     for (const QString &column : RightsContractTable::columns()) {
-        if (dates.contains(column))
+        if (dates.contains(column)) {
             row.insert(column, u"2026-12-31"_s);
-        else if (widths.contains(column))
+        } else if (chosen.contains(column)) {
+            row.insert(column, u"사업자번호"_s);
+        } else if (widths.contains(column)) {
             row.insert(column, LayoutCheck::fullWidthText(widths.value(column)));
-        else
+            typed.insert(row.value(column).toString());
+        } else {
             row.insert(column, 987654321987.0);
+        }
     }
     row.insert(u"Y_WKNO"_s, 123456);
     row.insert(u"Y_C60"_s, u"Y"_s);
-    row.insert(u"Y_C16"_s, lines(3));
-    row.insert(u"Y_C39"_s, lines(3));
+    row.insert(u"Y_C16"_s, lines(5)); // a scope of five lines takes a taller box
+    row.insert(u"Y_C39"_s, lines(1));
     const Report::Document doc = buildRightsContractReport(row);
     QCOMPARE(doc.pages.size(), 1);
     const Report::Page &page = doc.pages.first();
     const QStringList faults = LayoutCheck::faults(page);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    int values = 0;
+    QCOMPARE(LayoutCheck::clipped(page), QStringList());
+    QCOMPARE(doc.label(u"y_22"_s), lines(5).replace(u"\r\n"_s, u"\n"_s));
+    int values = 0, typedShown = 0;
     for (const Report::Item &i : page.items) {
         if (i.kind != Report::ItemKind::Label || i.name.startsWith(u"QRLabel"_s))
             continue;
         QVERIFY2(!i.text.isEmpty(), qPrintable(i.name));
         ++values;
+        if (typed.contains(i.text))
+            ++typedShown;
         const Report::TextLayout set = Report::layoutText(i);
         QVERIFY2(set.font.pointSize >= qMin(Report::kSmallestValuePt, i.font.pointSize) - 1e-9, qPrintable(i.name));
-        if (set.clipped)
-            QVERIFY2(set.lines.last().text.endsWith(Report::kClippedMark), qPrintable(i.name));
+        QStringList shown;
+        for (const Report::PlacedLine &l : set.lines)
+            shown << l.text;
+        QVERIFY2(QString(shown.join(QString())).remove(u' ') == QString(i.text).remove(u' ').remove(u'\n'),
+                 qPrintable(i.name + u": "_s + shown.join(u'|')));
     }
     QCOMPARE(values, 60);
+    QVERIFY2(typedShown >= 30, qPrintable(QString::number(typedShown)));
 }
 
 // Special terms longer than their box are not cut: they go on over further pages, every word

@@ -119,6 +119,7 @@ private slots:
     void leaseTakesDepositAndLoanLine_data();
     void leaseTakesDepositAndLoanLine();
     void customerRowFillsTheBuyer();
+    void leaseFromCustomerRow();
     void nothingChosenEmptiesTheFields();
     void clicksToggleOneRow();
 };
@@ -139,7 +140,9 @@ void TestPicker::saleFromListingMarksItOnFirstSave()
     QCOMPARE(c.text(u"m_1"_s), kLocation);
     QCOMPARE(c.value(u"m_8"_s), 500000000.0);
     QCOMPARE(c.text(u"m_8"_s), u"五億"_s);
-    QCOMPARE(c.value(u"m_17"_s), 500000000.0);
+    // The buyer takes the loan over (the list's first item): the balance is the price less it.
+    QCOMPARE(c.value(u"m_17"_s), 400000000.0);
+    QCOMPARE(c.text(u"m_17"_s), u"四億"_s);
     QCOMPARE(c.value(u"m_11"_s), 100000000.0);
     QCOMPARE(c.text(u"m_11"_s), u"壹億"_s);
     // The loan's fate is printed and decides the balance: its list can be chosen.
@@ -226,14 +229,34 @@ void TestPicker::customerRowFillsTheBuyer()
     c.openPicker();
     c.doubleClick(0);
     c.pickedAndClosed();
-    // A customer row has no address parts: the location is the three blanks between them.
-    QCOMPARE(c.text(u"m_1"_s), u"   "_s);
-    QCOMPARE(c.text(u"m_34"_s), u"   "_s);
+    // A customer row has no address parts: no location, not the blanks between them.
+    QCOMPARE(c.text(u"m_1"_s), QString());
+    QCOMPARE(c.text(u"m_34"_s), QString());
     QCOMPARE(c.text(u"m_38"_s), u"이고객"_s);
     QCOMPARE(c.text(u"m_37"_s), u"010-3333-4444"_s);
     QCOMPARE(c.text(u"m_29"_s), u"매도인 그대로"_s);
     QVERIFY(c.text(u"m_10"_s).isEmpty());
     QCOMPARE(c.value(u"m_8"_s), 450000000.0);
+}
+
+// A jeonse lessee picked from a customer row keeps an empty address; a down payment typed before
+// the pick is taken off the deposit in the balance.
+void TestPicker::leaseFromCustomerRow()
+{
+    QVariantMap row = customer(1);
+    row.insert(u"C_GRGB"_s, u"전세"_s);
+    row.insert(u"C_C23"_s, 200000000.0);
+    row.insert(u"C_C2"_s, u"  "_s); // blanks only are no address either
+    Contract c(2, {row});
+    c.w<AmountField>(u"m_11"_s)->setValue(20000000.0);
+    c.openPicker();
+    c.doubleClick(0);
+    c.pickedAndClosed();
+    QCOMPARE(c.text(u"m_1"_s), QString());
+    QCOMPARE(c.text(u"m_31"_s), QString());
+    QCOMPARE(c.text(u"m_35"_s), u"이고객"_s);
+    QCOMPARE(c.value(u"m_10"_s), 200000000.0);
+    QCOMPARE(c.value(u"m_15"_s), 180000000.0);
 }
 
 void TestPicker::nothingChosenEmptiesTheFields()

@@ -7,6 +7,8 @@
 #include "reports/PageRenderer.h"
 
 #include <QHash>
+
+#include <array>
 #include <QList>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,9 @@ int memoLineCount(const QString &memo)
         return 0;
     QString text = memo;
     text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    // A break at the very end starts no line of its own.
+    if (text.endsWith(u'\n'))
+        text.chop(1);
     return int(text.count(u'\n')) + 1;
 }
 
@@ -317,43 +322,52 @@ Form formFor(ContractType type)
 
 double propertyGrid(Sheet &s, double y, const Form &form)
 {
-    // Column edges of the land and building rows.
-    constexpr double c1 = kCaptionW, c2 = 44, c3 = 86, c4 = 106, c5 = 140, c6 = 158;
+    // Column edges of the land and building rows: the three values as wide as one another, so
+    // that a long one takes as few lines as the row allows.
+    constexpr double c1 = kCaptionW, c2 = 42, c3 = 86, c4 = 104, c5 = 136, c6 = 152;
     const QString squareMetre = u"㎡"_s;
     const double unitW = Report::textWidthMm(squareMetre, kFixed) + kPad;
+    const double areaW = kGridW - c6 - unitW - kPad;
 
-    s.caption(0, y, kCaptionW, kRow, u"소 재 지"_s);
-    s.box(c1, y, kGridW - c1, kRow);
-    s.field(u"location"_s, c1 + kPad, y, kGridW - c1 - 2 * kPad, kRow);
-    y += kRow;
+    // Each row as tall as its longest value needs.
+    const double locationH = s.rowHeight({{u"location"_s, kGridW - c1 - 2 * kPad}});
+    s.caption(0, y, kCaptionW, locationH, u"소 재 지"_s);
+    s.box(c1, y, kGridW - c1, locationH);
+    s.field(u"location"_s, c1 + kPad, y, kGridW - c1 - 2 * kPad, locationH);
+    y += locationH;
 
-    const auto areaCell = [&](const QString &role, double top) {
-        s.box(c6, top, kGridW - c6, kRow);
-        s.field(role, c6 + kPad, top, kGridW - c6 - unitW - kPad, kRow);
-        s.text(kGridW - unitW, top, unitW, kRow, squareMetre);
+    const auto areaCell = [&](const QString &role, double top, double h) {
+        s.box(c6, top, kGridW - c6, h);
+        s.field(role, c6 + kPad, top, areaW, h);
+        s.text(kGridW - unitW, top, unitW, h, squareMetre);
     };
     const QStringList captions{u"토     지"_s, u"지     목"_s, u"대 지 권"_s, u"건     물"_s, u"구     조"_s, u"용     도"_s};
     for (int row = 0; row < 2; ++row) {
         const int base = row * 3;
-        s.caption(0, y, kCaptionW, kRow, captions.at(base));
-        s.caption(c1, y, c2 - c1, kRow, captions.at(base + 1));
-        s.box(c2, y, c3 - c2, kRow);
-        s.field(u"property.%1"_s.arg(base + 1), c2 + kPad, y, c3 - c2 - 2 * kPad, kRow);
-        s.caption(c3, y, c4 - c3, kRow, captions.at(base + 2));
-        s.box(c4, y, c5 - c4, kRow);
-        s.field(u"property.%1"_s.arg(base + 2), c4 + kPad, y, c5 - c4 - 2 * kPad, kRow);
-        s.caption(c5, y, c6 - c5, kRow, u"면    적"_s);
-        areaCell(u"property.%1"_s.arg(base + 3), y);
-        y += kRow;
+        const QString first = u"property.%1"_s.arg(base + 1);
+        const QString second = u"property.%1"_s.arg(base + 2);
+        const QString area = u"property.%1"_s.arg(base + 3);
+        const double h = s.rowHeight({{first, c3 - c2 - 2 * kPad}, {second, c5 - c4 - 2 * kPad}, {area, areaW}});
+        s.caption(0, y, kCaptionW, h, captions.at(base));
+        s.caption(c1, y, c2 - c1, h, captions.at(base + 1));
+        s.box(c2, y, c3 - c2, h);
+        s.field(first, c2 + kPad, y, c3 - c2 - 2 * kPad, h);
+        s.caption(c3, y, c4 - c3, h, captions.at(base + 2));
+        s.box(c4, y, c5 - c4, h);
+        s.field(second, c4 + kPad, y, c5 - c4 - 2 * kPad, h);
+        s.caption(c5, y, c6 - c5, h, u"면    적"_s);
+        areaCell(area, y, h);
+        y += h;
     }
 
     if (form.leasedPart) {
-        s.caption(0, y, kCaptionW, kRow, u"임대할 부분"_s);
-        s.box(c1, y, c5 - c1, kRow);
-        s.field(u"leased.part"_s, c1 + kPad, y, c5 - c1 - 2 * kPad, kRow);
-        s.caption(c5, y, c6 - c5, kRow, u"면    적"_s);
-        areaCell(u"leased.area"_s, y);
-        y += kRow;
+        const double h = s.rowHeight({{u"leased.part"_s, c5 - c1 - 2 * kPad}, {u"leased.area"_s, areaW}});
+        s.caption(0, y, kCaptionW, h, u"임대할 부분"_s);
+        s.box(c1, y, c5 - c1, h);
+        s.field(u"leased.part"_s, c1 + kPad, y, c5 - c1 - 2 * kPad, h);
+        s.caption(c5, y, c6 - c5, h, u"면    적"_s);
+        areaCell(u"leased.area"_s, y, h);
+        y += h;
     }
     return y;
 }
@@ -371,21 +385,27 @@ double paymentGrid(Sheet &s, double y, const Form &form)
     double captionTop = y;
     for (qsizetype n = 0; n < form.payments.size(); ++n) {
         const PaymentRow &row = form.payments.at(n);
+        QList<Sheet::Cell> cells{{row.wordsRole, tailX - wordsX - 1}};
+        if (!row.tailRole.isEmpty())
+            cells.append({row.tailRole, kGridW - tailX - kPad});
+        for (const Blank &b : row.blanks)
+            cells.append({b.role, s.blankWidth(b, kFixed)});
+        const double h = s.rowHeight(cells);
         const bool sharesCaption = n + 1 < form.payments.size() && form.payments.at(n + 1).caption.isEmpty();
         if (!row.caption.isEmpty())
             captionTop = y;
         if (!sharesCaption) {
             const QString caption = row.caption.isEmpty() ? form.payments.at(n - 1).caption : row.caption;
-            s.caption(0, captionTop, kCaptionW, y + kRow - captionTop, caption);
+            s.caption(0, captionTop, kCaptionW, y + h - captionTop, caption);
         }
-        s.box(kCaptionW, y, kGridW - kCaptionW, kRow);
-        s.text(kCaptionW + kPad + 1, y, 6, kRow, u"금"_s);
-        s.field(row.wordsRole, wordsX, y, tailX - wordsX - 1, kRow);
+        s.box(kCaptionW, y, kGridW - kCaptionW, h);
+        s.text(kCaptionW + kPad + 1, y, 6, h, u"금"_s);
+        s.field(row.wordsRole, wordsX, y, tailX - wordsX - 1, h);
         if (!row.tailRole.isEmpty())
-            s.field(row.tailRole, tailX, y, kGridW - tailX - kPad, kRow);
+            s.field(row.tailRole, tailX, y, kGridW - tailX - kPad, h);
         else
-            s.flow(tailX, y, kGridW - tailX, kRow, row.tail, kFixed, row.blanks);
-        y += kRow;
+            s.flow(tailX, y, kGridW - tailX, h, row.tail, kFixed, row.blanks);
+        y += h;
     }
     return y;
 }
@@ -423,49 +443,101 @@ double articlesBox(Sheet &s, double y, double room, const Form &form)
 }
 
 // 매도인 / 매수인 (임대인 / 임차인): address; identity; agent or co-owner; seals at the right.
-double partyBlock(Sheet &s, double y, const QString &caption, const QString &side, const QString &idLabel,
-                  const QString &secondLabel)
+struct PartyBlock
 {
-    constexpr double c1 = kBlockCaptionW, c2 = 48, c3 = 81, c4 = 98, c5 = 128, c6 = 142, c7 = kGridW - kSealW;
-    QString vertical = caption;
+    QString caption;
+    QString side;
+    QString idLabel;
+    QString secondLabel;
+};
+namespace PartyColumns {
+constexpr double c1 = kBlockCaptionW, c2 = 48, c3 = 81, c4 = 98, c5 = 128, c6 = 142, c7 = kGridW - kSealW;
+}
+
+// Heights of the block's three rows, each as tall as its longest value needs.
+std::array<double, 3> partyRows(const Sheet &s, const PartyBlock &p)
+{
+    using namespace PartyColumns;
+    const auto person = [&](const QString &label, const QString &prefix) {
+        return s.rowHeight({{label, c2 - c1, kFixed, true},
+                            {prefix + u"id"_s, c3 - c2 - 2 * kPad},
+                            {prefix + u"phone"_s, c5 - c4 - 2 * kPad},
+                            {prefix + u"name"_s, c7 - c6 - 2 * kPad}});
+    };
+    return {s.rowHeight({{p.side + u".address"_s, c7 - c2 - 2 * kPad}}), person(p.idLabel, p.side + u'.'),
+            person(p.secondLabel, p.side + u".second."_s)};
+}
+
+double partyBlock(Sheet &s, double y, const PartyBlock &p)
+{
+    using namespace PartyColumns;
+    const std::array<double, 3> h = partyRows(s, p);
+    QString vertical = p.caption;
     for (qsizetype i = vertical.size() - 1; i > 0; --i)
         vertical.insert(i, u'\n');
-    s.caption(0, y, c1, 3 * kRow, vertical);
+    s.caption(0, y, c1, h[0] + h[1] + h[2], vertical);
 
-    s.caption(c1, y, c2 - c1, kRow, u"주    소"_s);
-    s.box(c2, y, c7 - c2, kRow);
-    s.field(side + u".address"_s, c2 + kPad, y, c7 - c2 - 2 * kPad, kRow);
+    s.caption(c1, y, c2 - c1, h[0], u"주    소"_s);
+    s.box(c2, y, c7 - c2, h[0]);
+    s.field(p.side + u".address"_s, c2 + kPad, y, c7 - c2 - 2 * kPad, h[0]);
 
-    const auto personRow = [&](double top, const QString &label, const QString &prefix, const QString &design) {
-        s.box(c1, top, c2 - c1, kRow);
-        s.named(label, c1, top, c2 - c1, kRow, kFixed, kCentre).text = design;
-        s.box(c2, top, c3 - c2, kRow);
-        s.field(prefix + u"id"_s, c2 + kPad, top, c3 - c2 - 2 * kPad, kRow);
-        s.caption(c3, top, c4 - c3, kRow, u"전화번호"_s);
-        s.box(c4, top, c5 - c4, kRow);
-        s.field(prefix + u"phone"_s, c4 + kPad, top, c5 - c4 - 2 * kPad, kRow);
-        s.caption(c5, top, c6 - c5, kRow, u"성  명"_s);
-        s.box(c6, top, c7 - c6, kRow);
-        s.field(prefix + u"name"_s, c6 + kPad, top, c7 - c6 - 2 * kPad, kRow);
+    const auto personRow = [&](double top, double rh, const QString &label, const QString &prefix) {
+        s.box(c1, top, c2 - c1, rh);
+        s.named(label, c1, top, c2 - c1, rh, kFixed, kCentre).text = u"주민등록번호"_s;
+        s.box(c2, top, c3 - c2, rh);
+        s.field(prefix + u"id"_s, c2 + kPad, top, c3 - c2 - 2 * kPad, rh);
+        s.caption(c3, top, c4 - c3, rh, u"전화번호"_s);
+        s.box(c4, top, c5 - c4, rh);
+        s.field(prefix + u"phone"_s, c4 + kPad, top, c5 - c4 - 2 * kPad, rh);
+        s.caption(c5, top, c6 - c5, rh, u"성  명"_s);
+        s.box(c6, top, c7 - c6, rh);
+        s.field(prefix + u"name"_s, c6 + kPad, top, c7 - c6 - 2 * kPad, rh);
     };
-    personRow(y + kRow, idLabel, side + u'.', u"주민등록번호"_s);
-    personRow(y + 2 * kRow, secondLabel, side + u".second."_s, u"대리인주민번호"_s);
+    personRow(y + h[0], h[1], p.idLabel, p.side + u'.');
+    personRow(y + h[0] + h[1], h[2], p.secondLabel, p.side + u".second."_s);
 
-    s.caption(c7, y, kSealW, 2 * kRow, u"印"_s);
-    s.caption(c7, y + 2 * kRow, kSealW, kRow, u"印"_s);
-    return y + 3 * kRow;
+    s.caption(c7, y, kSealW, h[0] + h[1], u"印"_s);
+    s.caption(c7, y + h[0] + h[1], kSealW, h[2], u"印"_s);
+    return y + h[0] + h[1] + h[2];
+}
+
+namespace BrokerColumns {
+constexpr double captionW = 24;
+constexpr double columnW = (kGridW - kBlockCaptionW) / 2;
+const QStringList roles{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
+}
+
+Font brokerNoteFont()
+{
+    Font f = Font::serif(8);
+    f.italic = true;
+    return f;
+}
+
+// Heights of the broker block's five rows, each as tall as the longer value of its two columns.
+std::array<double, 5> brokerRows(const Sheet &s)
+{
+    using namespace BrokerColumns;
+    const double noteW = Report::textWidthMm(u"자필 서명날인 하시오."_s, brokerNoteFont()) + 2;
+    std::array<double, 5> h{};
+    for (int row = 0; row < 5; ++row) {
+        const double fieldW = columnW - captionW - 2 * kPad - (row == 2 ? noteW : 0);
+        h[row] = s.rowHeight({{u"broker."_s + roles.at(row), fieldW}, {u"broker2."_s + roles.at(row), fieldW}});
+    }
+    return h;
 }
 
 double brokerBlock(Sheet &s, double y, const Form &form)
 {
-    s.caption(0, y, kBlockCaptionW, 5 * kRow, u"중\n개\n업\n자"_s);
-    const double columnW = (kGridW - kBlockCaptionW) / 2;
-    constexpr double captionW = 24;
+    using namespace BrokerColumns;
+    const std::array<double, 5> h = brokerRows(s);
+    double total = 0;
+    for (double rh : h)
+        total += rh;
+    s.caption(0, y, kBlockCaptionW, total, u"중\n개\n업\n자"_s);
     const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, form.representative, u"등 록 번 호"_s, u"전 화 번 호"_s};
-    const QStringList roles{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
     const QString note = u"자필 서명날인 하시오."_s;
-    Font noteFont = Font::serif(8);
-    noteFont.italic = true;
+    const Font noteFont = brokerNoteFont();
     const double noteW = Report::textWidthMm(note, noteFont) + 2;
 
     for (int column = 0; column < 2; ++column) {
@@ -473,18 +545,19 @@ double brokerBlock(Sheet &s, double y, const Form &form)
         const double x = kBlockCaptionW + column * columnW;
         const double valueX = x + captionW;
         const double valueW = columnW - captionW;
+        double top = y;
         for (int row = 0; row < 5; ++row) {
-            const double top = y + row * kRow;
-            s.caption(x, top, captionW, kRow, captions.at(row));
-            s.box(valueX, top, valueW, kRow);
+            s.caption(x, top, captionW, h[row], captions.at(row));
+            s.box(valueX, top, valueW, h[row]);
             const bool representative = row == 2;
             const double fieldW = valueW - 2 * kPad - (representative ? noteW : 0);
-            s.field(who + roles.at(row), valueX + kPad, top, fieldW, kRow);
+            s.field(who + roles.at(row), valueX + kPad, top, fieldW, h[row]);
             if (representative)
-                s.text(valueX + valueW - noteW - 1, top, noteW, kRow, note, noteFont);
+                s.text(valueX + valueW - noteW - 1, top, noteW, h[row], note, noteFont);
+            top += h[row];
         }
     }
-    return y + 5 * kRow;
+    return y + total;
 }
 
 // Values of the row as the printout shows them.
@@ -553,8 +626,9 @@ QString valueOf(const QVariantMap &row, const Field &f)
 }
 
 // The identity captions: the kind of number in small type unless it is the usual 주민번호;
-// the agent's or co-owner's caption only when there is one.
-void fillIdentityCaptions(Report::Document &doc, const QVariantMap &row)
+// the agent's or co-owner's caption only when there is one. Captions that keep their design
+// text are not listed.
+QHash<QString, QString> identityCaptions(const QVariantMap &row)
 {
     const struct
     {
@@ -565,23 +639,19 @@ void fillIdentityCaptions(Report::Document &doc, const QVariantMap &row)
                     {u"QRLabel9", u"seller2Kind", true},
                     {u"QRLabel17", u"buyerIdKind", false},
                     {u"QRLabel18", u"buyer2Kind", true}};
+    QHash<QString, QString> shown;
     for (const auto &c : captions) {
-        const QString label = QString::fromUtf16(c.label);
         const QString column = col(c.field);
         const QString kind = text(row, column).trimmed();
-        QString shown;
         if (c.secondPerson)
-            shown = secondPersonGiven(row, column) ? kind : QString();
+            shown.insert(QString::fromUtf16(c.label), secondPersonGiven(row, column) ? kind : QString());
         else if (!kind.isEmpty() && kind != u"주민번호"_s)
-            shown = kind;
-        else
-            continue; // the design caption "주민등록번호" stays
-        for (Report::Item *i : doc.labels(label)) {
-            i->text = shown;
-            i->font.pointSize = 8;
-        }
+            shown.insert(QString::fromUtf16(c.label), kind);
     }
+    return shown;
 }
+
+constexpr double kIdentityCaptionPt = 8;
 
 } // namespace
 
@@ -599,16 +669,36 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
                Font::serif(16, true))
         .fit = true;
 
-    Sheet s(page, [&fields](const QString &role) { return fields.name(role); });
+    // What every label is going to hold, so that a row can grow to take a long value whole.
+    QHash<QString, Content> contents;
+    for (const Field &f : fields.all())
+        contents.insert(f.name, {valueOf(row, f)});
+    const QHash<QString, QString> captions = identityCaptions(row);
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        contents.insert(it.key(), {it.value(), kIdentityCaptionPt});
+    for (const char16_t *design : {u"QRLabel8", u"QRLabel9", u"QRLabel17", u"QRLabel18"})
+        if (!contents.contains(QString::fromUtf16(design)))
+            contents.insert(QString::fromUtf16(design), {u"주민등록번호"_s});
+
+    Sheet s(page, [&fields](const QString &role) { return fields.name(role); },
+            [&contents](const QString &name) { return contents.value(name); });
     double y = 0;
     twoLineBox(s, y, form.heading, kBold, u"1. 부동산의 표시"_s, kBold);
     y = propertyGrid(s, y + kTwoLineBox, form);
     twoLineBox(s, y, u"2. 계약 내용"_s, kBold, form.purpose, Font::serif(9, true));
     y = paymentGrid(s, y + kTwoLineBox, form);
-    // The special terms take what the articles and the fixed blocks below leave.
-    constexpr double below = kTwoLineBox + 6 * kRow + 5 * kRow;
+    // The special terms take what the articles and the blocks below leave; long values make
+    // those blocks taller and the terms box shorter (what it cannot hold goes on over further pages).
+    const PartyBlock sideA{form.sideA, u"a"_s, u"QRLabel8"_s, u"QRLabel9"_s};
+    const PartyBlock sideB{form.sideB, u"b"_s, u"QRLabel17"_s, u"QRLabel18"_s};
+    double below = kTwoLineBox;
+    for (const PartyBlock &p : {sideA, sideB})
+        for (double h : partyRows(s, p))
+            below += h;
+    for (double h : brokerRows(s))
+        below += h;
     y = articlesBox(s, y, kGridH - y - below - kTermsMinH, form);
-    const double termsH = kGridH - y - below;
+    const double termsH = qMax(kTermsLeastH, kGridH - y - below);
     s.box(0, y, kGridW, termsH);
     s.text(kPad, y + 0.5, 40, 5.5, u"특약사항"_s, kBold);
     Report::Item &terms = s.field(u"terms"_s, kPad, y + 6, kGridW - 2 * kPad, termsH - 6.5,
@@ -630,8 +720,8 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
     s.flow(kGridW - kPad - signedW - 2, y + 0.5 + line, signedW + 2, line, signedText, kFixed, signedBlanks);
     y += kTwoLineBox;
 
-    y = partyBlock(s, y, form.sideA, u"a"_s, u"QRLabel8"_s, u"QRLabel9"_s);
-    y = partyBlock(s, y, form.sideB, u"b"_s, u"QRLabel17"_s, u"QRLabel18"_s);
+    y = partyBlock(s, y, sideA);
+    y = partyBlock(s, y, sideB);
     brokerBlock(s, y, form);
 
     page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
@@ -640,7 +730,11 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
     doc.setLabel(fields.title(), title);
     for (const Field &f : fields.all())
         doc.setLabel(f.name, valueOf(row, f));
-    fillIdentityCaptions(doc, row);
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        for (Report::Item *i : doc.labels(it.key())) {
+            i->text = it.value();
+            i->font.pointSize = kIdentityCaptionPt;
+        }
     const bool small = ContractPrint::memoLineCount(text(row, col(u"terms"))) >= ContractPrint::kSmallMemoFromLines;
     for (Report::Item *i : doc.labels(fields.name(u"terms"_s)))
         i->font.pointSize = small ? 8 : 10;
@@ -649,6 +743,7 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
         title.trimmed(), text(row, ContractTable::table().number), text(row, ContractTable::table().date), ContractPrint::datePart(signedOn, 0),
         ContractPrint::datePart(signedOn, 1), ContractPrint::datePart(signedOn, 2));
     continueTerms(doc, fields.name(u"terms"_s), kSmallTermsPt, particulars, u"소재지 "_s + text(row, col(u"location")));
+    numberFurtherPages(doc);
     return doc;
 }
 

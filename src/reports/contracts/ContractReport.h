@@ -20,7 +20,8 @@ namespace ContractPrint {
 // that is not all digits (the "--" of a date never typed), is empty.
 QString datePart(const QString &date, int part);
 
-// Lines of a special-terms memo (CR LF, LF or CR breaks); 0 for an empty memo.
+// Lines of a special-terms memo (CR LF, LF or CR breaks); 0 for an empty memo. A break at the
+// very end does not count as one more line.
 int memoLineCount(const QString &memo);
 
 // The articles of a kind's contract as printed: heading, body ("{}" marks each blank of a date

@@ -2,14 +2,70 @@
 
 #include "reports/PageRenderer.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace ContractSheet {
+
+namespace {
+const QString kPageNumber = u"pageNumber"_s;
+}
 
 Blanks dateBlanks(const QString &role, int year, int month, int day)
 {
     constexpr int right = Qt::AlignRight | Qt::AlignVCenter;
     return {{role + u".y"_s, year, right}, {role + u".m"_s, month, right}, {role + u".d"_s, day, right}};
+}
+
+double Sheet::heightFor(const QString &name, double width, const Font &font, double least) const
+{
+    if (!m_contents)
+        return least;
+    const Content content = m_contents(name);
+    if (content.text.isEmpty())
+        return least;
+    Report::Item probe;
+    probe.kind = Report::ItemKind::Label;
+    probe.mm = QRectF(0, 0, width, least);
+    probe.font = font;
+    if (content.pointSize > 0)
+        probe.font.pointSize = content.pointSize;
+    probe.text = content.text;
+    if (!Report::layoutText(probe).clipped)
+        return least;
+    // As many lines as the value takes at the smallest size, each whole.
+    Font smallest = probe.font;
+    smallest.pointSize = qMin(probe.font.pointSize, Report::kSmallestValuePt);
+    const qsizetype lines = Report::wrapText(content.text, smallest, width).size();
+    return qMax(least, lines * Report::lineHeightMm(smallest) + kGrownRowSlack);
+}
+
+double Sheet::rowHeight(const QList<Cell> &cells, double least) const
+{
+    double h = least;
+    for (const Cell &c : cells)
+        h = qMax(h, heightFor(c.byName ? c.role : m_names(c.role), c.width, c.font, least));
+    return h;
+}
+
+int Sheet::spacesOf(const Blank &blank, const Font &font) const
+{
+    if (!blank.widens || !m_contents)
+        return blank.spaces;
+    const Content content = m_contents(m_names(blank.role));
+    if (content.text.isEmpty())
+        return blank.spaces;
+    Font smallest = kData;
+    smallest.pointSize = Report::kSmallestValuePt;
+    const double need = Report::textWidthMm(content.text, smallest) + 0.6;
+    const double space = Report::textWidthMm(u" "_s, font);
+    return qMax(blank.spaces, int(std::ceil(need / space)));
+}
+
+double Sheet::blankWidth(const Blank &blank, const Font &font) const
+{
+    return Report::textWidthMm(QString(spacesOf(blank, font), u' '), font) - 0.4;
 }
 
 int Sheet::flow(double x, double y, double w, double pitch, const QString &templ, const Font &font,
@@ -28,7 +84,7 @@ int Sheet::flow(double x, double y, double w, double pitch, const QString &templ
         Q_ASSERT(at >= 0);
         text += templ.mid(from, at - from);
         runs.append({text.size(), blank});
-        text += QString(blank.spaces, kNoBreak);
+        text += QString(spacesOf(blank, font), kNoBreak);
         from = at + 2;
     }
     text += templ.mid(from);
@@ -45,10 +101,9 @@ int Sheet::flow(double x, double y, double w, double pitch, const QString &templ
                 continue;
             const double before = Report::textWidthMm(text.mid(line.start, run.start - line.start)
                                                           .replace(kNoBreak, u' '), font);
-            const double blank = Report::textWidthMm(QString(run.blank.spaces, u' '), font);
             // The blank is the field's cell, a hair short of its end so a date never touches
             // the 년 after it; a 10 pt field in an 8 pt sentence is set to the line's height.
-            field(run.blank.role, left + before, top, blank - 0.4, pitch, run.blank.align);
+            field(run.blank.role, left + before, top, blankWidth(run.blank, font), pitch, run.blank.align);
         }
     }
     return int(lines.size());
@@ -58,7 +113,7 @@ double Sheet::widthOf(const QString &templ, const Font &font, const Blanks &blan
 {
     QString text = templ;
     for (const auto &blank : blanks)
-        text.replace(text.indexOf(u"{}"_s), 2, QString(blank.spaces, u' '));
+        text.replace(text.indexOf(u"{}"_s), 2, QString(spacesOf(blank, font), u' '));
     return Report::textWidthMm(text, font);
 }
 
@@ -72,7 +127,7 @@ void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont,
 }
 
 void continueTerms(Report::Document &doc, const QString &name, double smallPt, const QString &particulars,
-                   const QString &location)
+                   const QString &location, const QString &heading)
 {
     Report::Item &box = *doc.labels(name).first();
     if (box.text.isEmpty())
@@ -93,7 +148,7 @@ void continueTerms(Report::Document &doc, const QString &name, double smallPt, c
         return;
 
     // The box keeps what fits above one line for the note.
-    const QString note = u"(특약사항 다음 쪽에 계속)"_s;
+    const QString note = u"(%1 다음 쪽에 계속)"_s.arg(heading);
     const Font noteFont = Font::serif(qMin(8.0, font.pointSize), true); // no taller than a line of the terms
     const QRectF boxMm = box.mm;
     box.text = lines.mid(0, first - 1).join(u'\n');
@@ -113,9 +168,10 @@ void continueTerms(Report::Document &doc, const QString &name, double smallPt, c
     const Font small = Font::serif(9);
     for (int n = 0; n < pages; ++n) {
         Report::Page &page = doc.addPage();
-        page.text(QRectF(left, headTop, kGridW, 7), u"특약사항 계속"_s, Font::serif(14, true)).fit = true;
-        page.text(QRectF(left, headTop, kGridW, 7), u"(%1 / %2쪽)"_s.arg(n + 2).arg(pages + 1), small,
-                  Qt::AlignRight | Qt::AlignVCenter);
+        page.text(QRectF(left, headTop, kGridW, 7), heading + u" 계속"_s, Font::serif(14, true)).fit = true;
+        // Numbered by numberFurtherPages once all further pages are there.
+        page.text(QRectF(left, headTop, kGridW, 7), QString(), small, Qt::AlignRight | Qt::AlignVCenter).name =
+            kPageNumber;
         const QString more = u"%1_%2"_s.arg(name).arg(n + 2);
         page.label(more + u".contract"_s, QRectF(left, headTop + 7, kGridW, 4.5), small).text = particulars;
         page.label(more + u".location"_s, QRectF(left, headTop + 11.5, kGridW, 6), small).text =
@@ -132,3 +188,12 @@ void continueTerms(Report::Document &doc, const QString &name, double smallPt, c
 }
 
 } // namespace ContractSheet
+
+void ContractSheet::numberFurtherPages(Report::Document &doc)
+{
+    const qsizetype count = doc.pages.size();
+    for (qsizetype n = 1; n < count; ++n)
+        for (Report::Item &i : doc.pages[n].items)
+            if (i.kind == Report::ItemKind::Text && i.name == kPageNumber)
+                i.text = u"(%1 / %2쪽)"_s.arg(n + 1).arg(count);
+}

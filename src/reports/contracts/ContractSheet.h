@@ -22,6 +22,9 @@ struct Blank
     int spaces; // width of the blank, as the form prints it
     // Date parts stand at the blank's right end, so they read "2026년 06월 30일" in any blank.
     int align = Qt::AlignCenter;
+    // A blank inside running text widens to its value (the sentence takes more lines) rather
+    // than setting it smaller than the smallest value size.
+    bool widens = false;
 };
 using Blanks = QList<Blank>;
 
@@ -51,6 +54,8 @@ inline constexpr double kTwoLineBox = 10.5;  // heading boxes holding two lines 
 inline constexpr double kArticlePitchMin = 3.45; // 8 pt lines, set solid
 inline constexpr double kArticlePitchMax = 4.2;
 inline constexpr double kTermsMinH = 44;
+// The special terms box when long values elsewhere leave it little room: its heading and a line or two.
+inline constexpr double kTermsLeastH = 14;
 inline constexpr double kSmallTermsPt = 8;
 inline constexpr double kCaptionW = 24;      // caption column of the property and payment grids
 inline constexpr double kBlockCaptionW = 14; // 매도인, 매수인, 중개업자
@@ -66,13 +71,41 @@ inline constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 inline constexpr int kCentre = Qt::AlignCenter;
 inline const QChar kNoBreak(0x00A0);
 
+// What a label is going to hold, known before the layout so that its row can grow to take it.
+struct Content
+{
+    QString text;
+    double pointSize = 0; // 0: the label's own size
+};
+
+// Room a row keeps above and below the lines of a value that needed more than one row's height.
+inline constexpr double kGrownRowSlack = 0.8;
+
 // Places boxes, captions, fixed texts and labels relative to the grid's top-left corner.
 class Sheet
 {
 public:
     using Names = std::function<QString(const QString &role)>;
+    using Contents = std::function<Content(const QString &name)>;
 
-    Sheet(Report::Page &page, Names names) : m_page(page), m_names(std::move(names)) {}
+    Sheet(Report::Page &page, Names names, Contents contents = {})
+        : m_page(page), m_names(std::move(names)), m_contents(std::move(contents))
+    {
+    }
+
+    // A value cell of a row: the label's role (or its own name), the cell's width and type.
+    struct Cell
+    {
+        QString role;
+        double width;
+        Font font = kData;
+        bool byName = false;
+    };
+    // The height a row needs so that every cell holds its whole value, set no smaller than
+    // Report::kSmallestValuePt: `least`, or taller when a value needs more lines than that holds.
+    double rowHeight(const QList<Cell> &cells, double least = kRow) const;
+    // The same for one label named `name` in a box `width` wide.
+    double heightFor(const QString &name, double width, const Font &font, double least) const;
 
     const Names &names() const { return m_names; }
 
@@ -113,23 +146,32 @@ public:
              const Blanks &blanks, double indent = 0);
 
     double widthOf(const QString &templ, const Font &font, const Blanks &blanks) const;
+    // Width of the blank's cell inside text of `font`.
+    double blankWidth(const Blank &blank, const Font &font) const;
 
 private:
+    int spacesOf(const Blank &blank, const Font &font) const;
+
     static QRectF at(double x, double y, double w, double h) { return QRectF(kGridX + x, kGridY + y, w, h); }
 
     Report::Page &m_page;
     Names m_names;
+    Contents m_contents;
 };
 
 // Heading box of two text lines.
 void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont, const QString &second,
                 const Font &secondFont);
 
-// Special terms longer than their box (the label `name`) are never cut: set in `smallPt` first,
-// what still does not fit goes on over further pages headed "특약사항 계속", each naming the
-// contract (`particulars`, `location`), and the box says where the terms go on. The labels of the
-// further pages are named after the box's label: m_32_2, m_32_3, …
+// A memo longer than its box (the label `name`) is never cut: set in `smallPt` first, what still
+// does not fit goes on over further pages headed "<heading> 계속" (특약사항 계속), each naming the
+// contract (`particulars`, `location`), and the box says where it goes on. The labels of the
+// further pages are named after the box's label: m_32_2, m_32_3, … Call numberFurtherPages once
+// every memo has been continued.
 void continueTerms(Report::Document &doc, const QString &name, double smallPt, const QString &particulars,
-                   const QString &location);
+                   const QString &location, const QString &heading = QStringLiteral("특약사항"));
+
+// Writes "(n / m쪽)" on every further page, m counting all pages.
+void numberFurtherPages(Report::Document &doc);
 
 } // namespace ContractSheet

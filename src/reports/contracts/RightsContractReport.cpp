@@ -8,6 +8,8 @@
 #include "data/RightsContractTable.h"
 #include "reports/PageRenderer.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 using namespace ContractSheet;
 
@@ -43,6 +45,8 @@ namespace {
 constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr double kArticlePitch = 3.5;
 constexpr double kLabelW = 24; // the label column, about 90 px
+// The tallest 양도 범위 box; a longer scope goes on over further pages.
+constexpr double kScopeMostH = 30;
 
 const Font kHeading = Font::serif(10, true);
 const Font kArticleText = Font::serif(8);
@@ -78,23 +82,41 @@ int cp949Bytes(const QString &s)
     return n;
 }
 
-// A label box with its caption: caption cell, then the value cell up to `right`.
+// A label box with its caption: caption cell, then the value cell up to `right`, `h` high.
 void labelled(Sheet &s, double x, double y, double captionW, double right, const QString &caption,
-              const QString &name)
+              const QString &name, double h = kRow)
 {
-    s.caption(x, y, captionW, kRow, caption);
-    s.box(x + captionW, y, right - x - captionW, kRow);
-    s.field(name, x + captionW + kPad, y, right - x - captionW - 2 * kPad, kRow);
+    s.caption(x, y, captionW, h, caption);
+    s.box(x + captionW, y, right - x - captionW, h);
+    s.field(name, x + captionW + kPad, y, right - x - captionW - 2 * kPad, h);
 }
 
-// One payment row: "금", the words, then the tail with its blanks.
-void paymentRow(Sheet &s, double y, const QString &wordsName, const QString &tail, const Blanks &blanks, double tailX)
+// The value cell of `labelled`, for measuring its row.
+Sheet::Cell valueCell(double x, double captionW, double right, const QString &name)
 {
-    s.box(kLabelW, y, kGridW - kLabelW, kRow);
-    s.text(kLabelW + kPad + 1, y, 6, kRow, u"금"_s);
-    const double wordsX = kLabelW + 9;
-    s.field(wordsName, wordsX, y, tailX - wordsX - 1, kRow);
-    s.flow(tailX, y, kGridW - tailX, kRow, tail, kFixed, blanks);
+    return {name, right - x - captionW - 2 * kPad};
+}
+
+constexpr double kWordsX = kLabelW + 9;
+
+// The height of a payment row: as tall as its words or the values in its blanks need.
+double paymentHeight(const Sheet &s, const QString &wordsName, const Blanks &blanks, double tailX)
+{
+    QList<Sheet::Cell> cells{{wordsName, tailX - kWordsX - 1}};
+    for (const Blank &b : blanks)
+        cells.append({b.role, s.blankWidth(b, kFixed)});
+    return s.rowHeight(cells);
+}
+
+// One payment row: "금", the words, then the tail with its blanks. Returns its height.
+double paymentRow(Sheet &s, double y, const QString &wordsName, const QString &tail, const Blanks &blanks, double tailX)
+{
+    const double h = paymentHeight(s, wordsName, blanks, tailX);
+    s.box(kLabelW, y, kGridW - kLabelW, h);
+    s.text(kLabelW + kPad + 1, y, 6, h, u"금"_s);
+    s.field(wordsName, kWordsX, y, tailX - kWordsX - 1, h);
+    s.flow(tailX, y, kGridW - tailX, h, tail, kFixed, blanks);
+    return h;
 }
 
 double articlesBox(Sheet &s, double y)
@@ -102,7 +124,8 @@ double articlesBox(Sheet &s, double y)
     const double width = kGridW - 2 * kPad;
     const double gap = Report::textWidthMm(u"  "_s, kArticleText);
     double top = y + kPad - 0.5;
-    const Blanks fees{{u"y_23"_s, 10}, {u"y_24"_s, 10}};
+    // A fee wider than its gap widens the gap; the article takes more lines.
+    const Blanks fees{{u"y_23"_s, 10, Qt::AlignCenter, true}, {u"y_24"_s, 10, Qt::AlignCenter, true}};
     for (const RightsPrint::Paragraph &p : RightsPrint::articles()) {
         double indent = 0;
         if (!p.heading.isEmpty()) {
@@ -118,63 +141,97 @@ double articlesBox(Sheet &s, double y)
     return y + height;
 }
 
+namespace PartyColumns {
+constexpr double c1 = 14, c2 = 38, c3 = 78, c4 = 94, c5 = 126, c6 = 140, c7 = kGridW - 12;
+}
+
+// Heights of a party's two rows, each as tall as its longest value needs.
+std::array<double, 2> partyRows(const Sheet &s, int first, const QString &idCaption)
+{
+    using namespace PartyColumns;
+    const auto name = [first](int k) { return u"y_%1"_s.arg(first + k); };
+    return {s.rowHeight({valueCell(c1, c2 - c1, c7, name(0))}),
+            s.rowHeight({{idCaption, c2 - c1, kFixed, true},
+                         {name(1), c3 - c2 - 2 * kPad},
+                         valueCell(c3, c4 - c3, c5, name(2)),
+                         valueCell(c5, c6 - c5, c7, name(3))})};
+}
+
 double partyBlock(Sheet &s, double y, const QString &caption, int first, const QString &idCaption)
 {
-    constexpr double c1 = 14, c2 = 38, c3 = 86, c4 = 104, c5 = 134, c6 = 148, c7 = kGridW - 12;
-    s.caption(0, y, c1, 2 * kRow, caption);
-    labelled(s, c1, y, c2 - c1, c7, u"주    소"_s, u"y_%1"_s.arg(first));
-    const double row = y + kRow;
-    s.box(c1, row, c2 - c1, kRow);
-    s.named(idCaption, c1, row, c2 - c1, kRow, kFixed, kCentre).text = u"주민등록번호"_s;
-    s.box(c2, row, c3 - c2, kRow);
-    s.field(u"y_%1"_s.arg(first + 1), c2 + kPad, row, c3 - c2 - 2 * kPad, kRow);
-    labelled(s, c3, row, c4 - c3, c5, u"전화번호"_s, u"y_%1"_s.arg(first + 2));
-    labelled(s, c5, row, c6 - c5, c7, u"성  명"_s, u"y_%1"_s.arg(first + 3));
-    s.caption(c7, y, kGridW - c7, 2 * kRow, u"印"_s);
-    return y + 2 * kRow;
+    using namespace PartyColumns;
+    const std::array<double, 2> h = partyRows(s, first, idCaption);
+    s.caption(0, y, c1, h[0] + h[1], caption);
+    labelled(s, c1, y, c2 - c1, c7, u"주    소"_s, u"y_%1"_s.arg(first), h[0]);
+    const double row = y + h[0];
+    s.box(c1, row, c2 - c1, h[1]);
+    s.named(idCaption, c1, row, c2 - c1, h[1], kFixed, kCentre).text = u"주민등록번호"_s;
+    s.box(c2, row, c3 - c2, h[1]);
+    s.field(u"y_%1"_s.arg(first + 1), c2 + kPad, row, c3 - c2 - 2 * kPad, h[1]);
+    labelled(s, c3, row, c4 - c3, c5, u"전화번호"_s, u"y_%1"_s.arg(first + 2), h[1]);
+    labelled(s, c5, row, c6 - c5, c7, u"성  명"_s, u"y_%1"_s.arg(first + 3), h[1]);
+    s.caption(c7, y, kGridW - c7, h[0] + h[1], u"印"_s);
+    return y + h[0] + h[1];
+}
+
+namespace BrokerColumns {
+constexpr double captionW = 14;
+constexpr double columnW = (kGridW - captionW) / 2;
+constexpr double labelW = 24;
+}
+
+Font brokerNoteFont()
+{
+    Font f = Font::serif(8);
+    f.italic = true;
+    return f;
+}
+
+// Heights of the broker block's five rows, each as tall as the longer value of its two columns.
+std::array<double, 5> brokerRows(const Sheet &s)
+{
+    using namespace BrokerColumns;
+    const double noteW = Report::textWidthMm(u"자필 서명날인 하시오."_s, brokerNoteFont()) + 2;
+    std::array<double, 5> h{};
+    for (int r = 0; r < 5; ++r) {
+        const double fieldW = columnW - labelW - 2 * kPad - (r == 2 ? noteW : 0);
+        h[r] = s.rowHeight({{u"y_%1"_s.arg(51 + r), fieldW}, {u"y_%1"_s.arg(56 + r), fieldW}});
+    }
+    return h;
 }
 
 double brokerBlock(Sheet &s, double y)
 {
-    constexpr double captionW = 14;
-    s.caption(0, y, captionW, 5 * kRow, u"중\n개\n업\n자"_s);
-    const double columnW = (kGridW - captionW) / 2;
-    constexpr double labelW = 24;
+    using namespace BrokerColumns;
+    const std::array<double, 5> h = brokerRows(s);
+    double total = 0;
+    for (double rh : h)
+        total += rh;
+    s.caption(0, y, captionW, total, u"중\n개\n업\n자"_s);
     const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, u"대표자 명"_s, u"등 록 번 호"_s, u"전 화 번 호"_s};
     const QString note = u"자필 서명날인 하시오."_s;
-    Font noteFont = Font::serif(8);
-    noteFont.italic = true;
+    const Font noteFont = brokerNoteFont();
     const double noteW = Report::textWidthMm(note, noteFont) + 2;
     for (int column = 0; column < 2; ++column) {
         const double x = captionW + column * columnW;
+        double top = y;
         for (int r = 0; r < 5; ++r) {
-            const double top = y + r * kRow;
-            s.caption(x, top, labelW, kRow, captions.at(r));
-            s.box(x + labelW, top, columnW - labelW, kRow);
+            s.caption(x, top, labelW, h[r], captions.at(r));
+            s.box(x + labelW, top, columnW - labelW, h[r]);
             const double fieldW = columnW - labelW - 2 * kPad - (r == 2 ? noteW : 0);
-            s.field(u"y_%1"_s.arg(51 + 5 * column + r), x + labelW + kPad, top, fieldW, kRow);
+            s.field(u"y_%1"_s.arg(51 + 5 * column + r), x + labelW + kPad, top, fieldW, h[r]);
             if (r == 2)
-                s.text(x + columnW - noteW - 1, top, noteW, kRow, note, noteFont);
+                s.text(x + columnW - noteW - 1, top, noteW, h[r], note, noteFont);
+            top += h[r];
         }
     }
-    return y + 5 * kRow;
+    return y + total;
 }
 
-void fillIdCaption(Report::Document &doc, const QString &label, const QString &kind)
+// Memos in 9 points, long ones in 7.
+double memoSize(const QString &memo)
 {
-    if (kind.trimmed().isEmpty() || kind.trimmed() == u"주민번호"_s)
-        return; // the design caption stays
-    for (Report::Item *i : doc.labels(label)) {
-        i->text = kind.trimmed();
-        i->font.pointSize = 8;
-    }
-}
-
-void setMemoSize(Report::Document &doc, const QString &label)
-{
-    for (Report::Item *i : doc.labels(label))
-        i->font.pointSize =
-            ContractPrint::memoLineCount(i->text) >= RightsPrint::kSmallMemoFromLines ? 7 : 9;
+    return ContractPrint::memoLineCount(memo) >= RightsPrint::kSmallMemoFromLines ? 7 : 9;
 }
 
 } // namespace
@@ -188,8 +245,76 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     page.text(QRectF(kGridX, kMarginTop + 0.5, kGridW, 9), RightsPrint::kTitle, Font::serif(16, true), kCentre).fit =
         true;
 
+    QHash<QString, Content> values;
+    const auto put = [&values](const QString &name, const QString &value) { values.insert(name, {value}); };
+    values.insert(RightsPrint::kTransferorIdCaption, {u"주민등록번호"_s});
+    values.insert(RightsPrint::kTransfereeIdCaption, {u"주민등록번호"_s});
+    // The values, in the order of the form, known before the layout so that rows can grow to
+    // take them whole. The row's columns are named by the screen field that
+    // holds them (RightsContractTable), the printout's labels by their own numbers.
+    const auto col = [](const char16_t *screenField) {
+        const QString column = RightsContractTable::columnOf(QString::fromUtf16(screenField));
+        Q_ASSERT_X(!column.isEmpty(), "RightsContractReport", "no such field");
+        return column;
+    };
+    const auto screenField = [](int n) { return u"y_%1"_s.arg(n); };
+    const auto date = [&](const char16_t *field, int first) {
+        for (int part = 0; part < 3; ++part)
+            put(u"y_%1"_s.arg(first + part), ContractPrint::datePart(text(row, col(field)), part));
+    };
+    for (int n = 1; n <= 5; ++n) // location, trade name, area, business, permit
+        put(u"y_%1"_s.arg(n), text(row, RightsContractTable::columnOf(screenField(n))));
+    put(u"y_6"_s, words(row, col(u"y_6")));
+    put(u"y_7"_s, Won::withSign(row.value(col(u"y_6")).toDouble()));
+    put(u"y_8"_s, words(row, col(u"y_7")));
+    put(u"y_9"_s, text(row, col(u"y_8")));
+    put(u"y_10"_s, words(row, col(u"y_9")));
+    date(u"y_99", 11);
+    put(u"y_14"_s, words(row, col(u"y_10")));
+    date(u"y_109", 15);
+    put(u"y_18"_s, words(row, col(u"y_11")));
+    date(u"y_119", 19);
+    put(u"y_22"_s, memo(row, col(u"y_12")));
+    values[u"y_22"_s].pointSize = memoSize(values.value(u"y_22"_s).text);
+    put(u"y_23"_s, text(row, col(u"y_13")));
+    put(u"y_24"_s, text(row, col(u"y_14")));
+    put(u"y_25"_s, text(row, col(u"y_15")));
+    put(u"y_26"_s, text(row, col(u"y_16")));
+    put(u"y_27"_s, text(row, col(u"y_17")));
+    const std::pair<QString, int> lease[] = {{col(u"y_18"), 28}, {col(u"y_19"), 30}};
+    for (const auto &[column, first] : lease) {
+        const QString w = words(row, column);
+        put(u"y_%1"_s.arg(first), w);
+        if (cp949Bytes(w) > 6)
+            values[u"y_%1"_s.arg(first)].pointSize = 8;
+        put(u"y_%1"_s.arg(first + 1), Won::grouped(row.value(column).toDouble()));
+    }
+    date(u"y_201", 32);
+    date(u"y_231", 35);
+    put(u"y_38"_s, text(row, col(u"y_26")));
+    put(u"y_39"_s, memo(row, col(u"y_27")));
+    values[u"y_39"_s].pointSize = memoSize(values.value(u"y_39"_s).text);
+    date(u"y_28", 40);
+    for (int n = 0; n < 2; ++n) {
+        const int label = 43 + 4 * n;
+        const int first = 31 + 9 * n; // the party's address on the screen; its kind, number, phone and name follow
+        const auto party = [&](int k) { return text(row, RightsContractTable::columnOf(screenField(first + k))); };
+        put(u"y_%1"_s.arg(label), party(0));
+        const QString kind = party(1).trimmed();
+        if (!kind.isEmpty() && kind != u"주민번호"_s) // else the design caption stays
+            values.insert(n == 0 ? RightsPrint::kTransferorIdCaption : RightsPrint::kTransfereeIdCaption, {kind, 8});
+        for (int k = 1; k <= 3; ++k)
+            put(u"y_%1"_s.arg(label + k), party(1 + k));
+    }
+    const bool joint = text(row, col(u"sCheckBox1")).trimmed() == u"Y"_s;
+    for (int n = 0; n < 5; ++n) {
+        put(u"y_%1"_s.arg(51 + n), text(row, RightsContractTable::columnOf(screenField(49 + n))));
+        put(u"y_%1"_s.arg(56 + n),
+                     joint ? text(row, RightsContractTable::columnOf(screenField(54 + n))) : QString());
+    }
+
     // The labels are named as the form names them, so a role is the label's own name.
-    Sheet s(page, [](const QString &role) { return role; });
+    Sheet s(page, [](const QString &role) { return role; }, [&values](const QString &name) { return values.value(name); });
     double y = 0;
     s.box(0, y, kGridW, kTwoLineBox);
     const double half = (kTwoLineBox - 1) / 2;
@@ -199,20 +324,24 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     s.text(kPad, y + 0.5 + half, kGridW - 2 * kPad, half, u"1. 부동산의 표시"_s, kHeading);
     y += kTwoLineBox;
 
-    // 1. The premises and the business.
+    // 1. The premises and the business; each row as tall as its longest value needs.
     constexpr double mid = 104, midLabel = 30;
-    labelled(s, 0, y, kLabelW, kGridW, u"소 재 지"_s, u"y_1"_s);
-    y += kRow;
-    labelled(s, 0, y, kLabelW, mid, u"상     호"_s, u"y_2"_s);
     const double unitW = Report::textWidthMm(u"㎡"_s, kFixed) + kPad;
-    s.caption(mid, y, midLabel, kRow, u"면    적"_s);
-    s.box(mid + midLabel, y, kGridW - mid - midLabel, kRow);
-    s.field(u"y_3"_s, mid + midLabel + kPad, y, kGridW - mid - midLabel - unitW - kPad, kRow);
-    s.text(kGridW - unitW, y, unitW, kRow, u"㎡"_s);
-    y += kRow;
-    labelled(s, 0, y, kLabelW, mid, u"업     종"_s, u"y_4"_s);
-    labelled(s, mid, y, midLabel, kGridW, u"허가(신고)번호"_s, u"y_5"_s);
-    y += kRow;
+    const double areaW = kGridW - mid - midLabel - unitW - kPad;
+    double h = s.rowHeight({valueCell(0, kLabelW, kGridW, u"y_1"_s)});
+    labelled(s, 0, y, kLabelW, kGridW, u"소 재 지"_s, u"y_1"_s, h);
+    y += h;
+    h = s.rowHeight({valueCell(0, kLabelW, mid, u"y_2"_s), {u"y_3"_s, areaW}});
+    labelled(s, 0, y, kLabelW, mid, u"상     호"_s, u"y_2"_s, h);
+    s.caption(mid, y, midLabel, h, u"면    적"_s);
+    s.box(mid + midLabel, y, kGridW - mid - midLabel, h);
+    s.field(u"y_3"_s, mid + midLabel + kPad, y, areaW, h);
+    s.text(kGridW - unitW, y, unitW, h, u"㎡"_s);
+    y += h;
+    h = s.rowHeight({valueCell(0, kLabelW, mid, u"y_4"_s), valueCell(mid, midLabel, kGridW, u"y_5"_s)});
+    labelled(s, 0, y, kLabelW, mid, u"업     종"_s, u"y_4"_s, h);
+    labelled(s, mid, y, midLabel, kGridW, u"허가(신고)번호"_s, u"y_5"_s, h);
+    y += h;
 
     // 2. The premium and its payment.
     s.box(0, y, kGridW, kTwoLineBox);
@@ -230,26 +359,31 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     const Blanks premiumBlank{{u"y_7"_s, 30}};
     const Blanks receiverBlank{{u"y_9"_s, 22}};
     const double tailX = kGridW - kPad - s.widthOf(downTail, kFixed, receiverBlank);
-    s.caption(0, y, kLabelW, kRow, u"총권리금"_s);
-    paymentRow(s, y, u"y_6"_s, premiumTail, premiumBlank, tailX);
-    y += kRow;
-    s.caption(0, y, kLabelW, kRow, u"계 약 금"_s);
-    paymentRow(s, y, u"y_8"_s, downTail, receiverBlank, tailX);
-    y += kRow;
-    s.caption(0, y, kLabelW, 2 * kRow, u"중 도 금"_s);
-    paymentRow(s, y, u"y_10"_s, interimTail, datePartsOf(u"y_11"_s, u"y_12"_s, u"y_13"_s), tailX);
-    y += kRow;
-    paymentRow(s, y, u"y_14"_s, interimTail, datePartsOf(u"y_15"_s, u"y_16"_s, u"y_17"_s), tailX);
-    y += kRow;
-    s.caption(0, y, kLabelW, kRow, u"잔    금"_s);
-    paymentRow(s, y, u"y_18"_s, balanceTail, datePartsOf(u"y_19"_s, u"y_20"_s, u"y_21"_s), tailX);
-    y += kRow;
-    s.caption(0, y, kLabelW, 2 * kRow, u"양도 범위\n(시설범위 등)"_s);
-    s.box(kLabelW, y, kGridW - kLabelW, 2 * kRow);
-    Report::Item &scope = s.field(u"y_22"_s, kLabelW + kPad, y + 0.5, kGridW - kLabelW - 2 * kPad, 2 * kRow - 1,
-                                  Qt::AlignLeft | Qt::AlignTop);
+    h = paymentHeight(s, u"y_6"_s, premiumBlank, tailX);
+    s.caption(0, y, kLabelW, h, u"총권리금"_s);
+    y += paymentRow(s, y, u"y_6"_s, premiumTail, premiumBlank, tailX);
+    h = paymentHeight(s, u"y_8"_s, receiverBlank, tailX);
+    s.caption(0, y, kLabelW, h, u"계 약 금"_s);
+    y += paymentRow(s, y, u"y_8"_s, downTail, receiverBlank, tailX);
+    const Blanks interim1 = datePartsOf(u"y_11"_s, u"y_12"_s, u"y_13"_s);
+    const Blanks interim2 = datePartsOf(u"y_15"_s, u"y_16"_s, u"y_17"_s);
+    h = paymentHeight(s, u"y_10"_s, interim1, tailX) + paymentHeight(s, u"y_14"_s, interim2, tailX);
+    s.caption(0, y, kLabelW, h, u"중 도 금"_s);
+    y += paymentRow(s, y, u"y_10"_s, interimTail, interim1, tailX);
+    y += paymentRow(s, y, u"y_14"_s, interimTail, interim2, tailX);
+    const Blanks balance = datePartsOf(u"y_19"_s, u"y_20"_s, u"y_21"_s);
+    h = paymentHeight(s, u"y_18"_s, balance, tailX);
+    s.caption(0, y, kLabelW, h, u"잔    금"_s);
+    y += paymentRow(s, y, u"y_18"_s, balanceTail, balance, tailX);
+    // What is handed over: the box grows to what was typed, up to kScopeMostH; beyond that it goes
+    // on over further pages as the special terms do.
+    const double scopeW = kGridW - kLabelW - 2 * kPad;
+    const double scopeH = qMin(kScopeMostH, s.heightFor(u"y_22"_s, scopeW, kData, 2 * kRow - 1) + 1);
+    s.caption(0, y, kLabelW, scopeH, u"양도 범위\n(시설범위 등)"_s);
+    s.box(kLabelW, y, kGridW - kLabelW, scopeH);
+    Report::Item &scope = s.field(u"y_22"_s, kLabelW + kPad, y + 0.5, scopeW, scopeH - 1, Qt::AlignLeft | Qt::AlignTop);
     scope.wrap = true;
-    y += 2 * kRow;
+    y += scopeH;
 
     y = articlesBox(s, y);
 
@@ -257,35 +391,56 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     s.box(0, y, kGridW, kRow);
     s.text(kPad, y, kGridW - 2 * kPad, kRow, u"3. 양도·양수할 대상 물건의 임대차 계약내용"_s, kHeading);
     y += kRow;
-    s.caption(0, y, kLabelW, 2 * kRow, u"소 유 자\n인적사항"_s);
-    labelled(s, kLabelW, y, 20, mid, u"성  명"_s, u"y_25"_s);
-    labelled(s, mid, y, 20, kGridW, u"연락처"_s, u"y_26"_s);
-    labelled(s, kLabelW, y + kRow, 20, kGridW, u"주  소"_s, u"y_27"_s);
-    y += 2 * kRow;
+    const double ownerH = s.rowHeight({valueCell(kLabelW, 20, mid, u"y_25"_s), valueCell(mid, 20, kGridW, u"y_26"_s)});
+    const double addressH = s.rowHeight({valueCell(kLabelW, 20, kGridW, u"y_27"_s)});
+    s.caption(0, y, kLabelW, ownerH + addressH, u"소 유 자\n인적사항"_s);
+    labelled(s, kLabelW, y, 20, mid, u"성  명"_s, u"y_25"_s, ownerH);
+    labelled(s, mid, y, 20, kGridW, u"연락처"_s, u"y_26"_s, ownerH);
+    labelled(s, kLabelW, y + ownerH, 20, kGridW, u"주  소"_s, u"y_27"_s, addressH);
+    y += ownerH + addressH;
 
-    s.caption(0, y, kLabelW, 3 * kRow, u"임 대 차\n관    계"_s);
-    const auto money = [&](double top, const QString &caption, const QString &wordsName, const QString &figureName) {
-        s.caption(kLabelW, top, 20, kRow, caption);
-        s.box(kLabelW + 20, top, kGridW - kLabelW - 20, kRow);
-        const double x = kLabelW + 20 + kPad;
-        s.text(x, top, 6, kRow, u"금"_s);
-        s.field(wordsName, x + 6, top, 70, kRow);
-        s.text(x + 77, top, 6, kRow, u"원"_s);
-        s.flow(x + 84, top, 60, kRow, u"(￦{})"_s, kFixed, {{figureName, 22, kRight}});
+    const Blanks depositFigure{{u"y_29"_s, 22, kRight}};
+    const Blanks rentFigure{{u"y_31"_s, 22, kRight}};
+    const auto moneyHeight = [&](const QString &wordsName, const Blanks &figure) {
+        return s.rowHeight({{wordsName, 70}, {figure.first().role, s.blankWidth(figure.first(), kFixed)}});
     };
-    money(y, u"임차보증금"_s, u"y_28"_s, u"y_29"_s);
-    money(y + kRow, u"월차임"_s, u"y_30"_s, u"y_31"_s);
-    s.caption(kLabelW, y + 2 * kRow, 20, kRow, u"계약 기간"_s);
-    s.box(kLabelW + 20, y + 2 * kRow, kGridW - kLabelW - 20, kRow);
+    const auto money = [&](double top, const QString &caption, const QString &wordsName, const Blanks &figure) {
+        const double rh = moneyHeight(wordsName, figure);
+        s.caption(kLabelW, top, 20, rh, caption);
+        s.box(kLabelW + 20, top, kGridW - kLabelW - 20, rh);
+        const double x = kLabelW + 20 + kPad;
+        s.text(x, top, 6, rh, u"금"_s);
+        s.field(wordsName, x + 6, top, 70, rh);
+        s.text(x + 77, top, 6, rh, u"원"_s);
+        s.flow(x + 84, top, 60, rh, u"(￦{})"_s, kFixed, figure);
+        return rh;
+    };
     Blanks period = datePartsOf(u"y_32"_s, u"y_33"_s, u"y_34"_s) + datePartsOf(u"y_35"_s, u"y_36"_s, u"y_37"_s);
     period.append({u"y_38"_s, 9, kCentre});
-    s.flow(kLabelW + 20 + kPad, y + 2 * kRow, kGridW - kLabelW - 20 - 2 * kPad, kRow,
+    QList<Sheet::Cell> periodCells;
+    for (const Blank &b : period)
+        periodCells.append({b.role, s.blankWidth(b, kFixed)});
+    const double periodH = s.rowHeight(periodCells);
+    s.caption(0, y, kLabelW, moneyHeight(u"y_28"_s, depositFigure) + moneyHeight(u"y_30"_s, rentFigure) + periodH,
+              u"임 대 차\n관    계"_s);
+    y += money(y, u"임차보증금"_s, u"y_28"_s, depositFigure);
+    y += money(y, u"월차임"_s, u"y_30"_s, rentFigure);
+    s.caption(kLabelW, y, 20, periodH, u"계약 기간"_s);
+    s.box(kLabelW + 20, y, kGridW - kLabelW - 20, periodH);
+    s.flow(kLabelW + 20 + kPad, y, kGridW - kLabelW - 20 - 2 * kPad, periodH,
            u"{}년{}월{}일부터{}년{}월{}일까지 ({}개월)"_s, kFixed, period);
-    y += 3 * kRow;
+    y += periodH;
 
-    // Special terms take what the blocks below leave.
-    constexpr double below = kTwoLineBox + 4 * kRow + 5 * kRow;
-    const double termsH = kGridH - y - below;
+    // Special terms take what the blocks below leave (less when long values make them taller;
+    // what the box cannot hold goes on over further pages).
+    double below = kTwoLineBox;
+    for (double rh : partyRows(s, 43, RightsPrint::kTransferorIdCaption))
+        below += rh;
+    for (double rh : partyRows(s, 47, RightsPrint::kTransfereeIdCaption))
+        below += rh;
+    for (double rh : brokerRows(s))
+        below += rh;
+    const double termsH = qMax(kTermsLeastH, kGridH - y - below);
     s.box(0, y, kGridW, termsH);
     s.text(kPad, y + 0.5, 40, 5.5, u"특약사항"_s, kHeading);
     Report::Item &terms = s.field(u"y_39"_s, kPad, y + 6, kGridW - 2 * kPad, termsH - 6.5, Qt::AlignLeft | Qt::AlignTop);
@@ -308,66 +463,12 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     brokerBlock(s, y);
     page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
 
-    // Fill, in the order of the form. The row's columns are named by the screen field that
-    // holds them (RightsContractTable), the printout's labels by their own numbers.
-    const auto col = [](const char16_t *screenField) {
-        const QString column = RightsContractTable::columnOf(QString::fromUtf16(screenField));
-        Q_ASSERT_X(!column.isEmpty(), "RightsContractReport", "no such field");
-        return column;
-    };
-    const auto screenField = [](int n) { return u"y_%1"_s.arg(n); };
-    const auto date = [&](const char16_t *field, int first) {
-        for (int part = 0; part < 3; ++part)
-            doc.setLabel(u"y_%1"_s.arg(first + part), ContractPrint::datePart(text(row, col(field)), part));
-    };
-    for (int n = 1; n <= 5; ++n) // location, trade name, area, business, permit
-        doc.setLabel(u"y_%1"_s.arg(n), text(row, RightsContractTable::columnOf(screenField(n))));
-    doc.setLabel(u"y_6"_s, words(row, col(u"y_6")));
-    doc.setLabel(u"y_7"_s, Won::withSign(row.value(col(u"y_6")).toDouble()));
-    doc.setLabel(u"y_8"_s, words(row, col(u"y_7")));
-    doc.setLabel(u"y_9"_s, text(row, col(u"y_8")));
-    doc.setLabel(u"y_10"_s, words(row, col(u"y_9")));
-    date(u"y_99", 11);
-    doc.setLabel(u"y_14"_s, words(row, col(u"y_10")));
-    date(u"y_109", 15);
-    doc.setLabel(u"y_18"_s, words(row, col(u"y_11")));
-    date(u"y_119", 19);
-    doc.setLabel(u"y_22"_s, memo(row, col(u"y_12")));
-    setMemoSize(doc, u"y_22"_s);
-    doc.setLabel(u"y_23"_s, text(row, col(u"y_13")));
-    doc.setLabel(u"y_24"_s, text(row, col(u"y_14")));
-    doc.setLabel(u"y_25"_s, text(row, col(u"y_15")));
-    doc.setLabel(u"y_26"_s, text(row, col(u"y_16")));
-    doc.setLabel(u"y_27"_s, text(row, col(u"y_17")));
-    const std::pair<QString, int> lease[] = {{col(u"y_18"), 28}, {col(u"y_19"), 30}};
-    for (const auto &[column, first] : lease) {
-        const QString w = words(row, column);
-        doc.setLabel(u"y_%1"_s.arg(first), w);
-        if (cp949Bytes(w) > 6)
-            for (Report::Item *i : doc.labels(u"y_%1"_s.arg(first)))
-                i->font.pointSize = 8;
-        doc.setLabel(u"y_%1"_s.arg(first + 1), Won::grouped(row.value(column).toDouble()));
-    }
-    date(u"y_201", 32);
-    date(u"y_231", 35);
-    doc.setLabel(u"y_38"_s, text(row, col(u"y_26")));
-    doc.setLabel(u"y_39"_s, memo(row, col(u"y_27")));
-    setMemoSize(doc, u"y_39"_s);
-    date(u"y_28", 40);
-    for (int n = 0; n < 2; ++n) {
-        const int label = 43 + 4 * n;
-        const int first = 31 + 9 * n; // the party's address on the screen; its kind, number, phone and name follow
-        const auto party = [&](int k) { return text(row, RightsContractTable::columnOf(screenField(first + k))); };
-        doc.setLabel(u"y_%1"_s.arg(label), party(0));
-        fillIdCaption(doc, n == 0 ? RightsPrint::kTransferorIdCaption : RightsPrint::kTransfereeIdCaption, party(1));
-        for (int k = 1; k <= 3; ++k)
-            doc.setLabel(u"y_%1"_s.arg(label + k), party(1 + k));
-    }
-    const bool joint = text(row, col(u"sCheckBox1")).trimmed() == u"Y"_s;
-    for (int n = 0; n < 5; ++n) {
-        doc.setLabel(u"y_%1"_s.arg(51 + n), text(row, RightsContractTable::columnOf(screenField(49 + n))));
-        doc.setLabel(u"y_%1"_s.arg(56 + n),
-                     joint ? text(row, RightsContractTable::columnOf(screenField(54 + n))) : QString());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        [[maybe_unused]] const bool there = doc.setLabel(it.key(), it.value().text);
+        Q_ASSERT_X(there, "RightsContractReport", qPrintable(it.key()));
+        if (it.value().pointSize > 0)
+            for (Report::Item *i : doc.labels(it.key()))
+                i->font.pointSize = it.value().pointSize;
     }
 
     // Special terms are never cut: what the box cannot hold goes on over further pages.
@@ -376,6 +477,8 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
     const QString particulars = u"%1   작업번호 %2 (%3)   계약일 %4년 %5월 %6일"_s.arg(
         RightsPrint::kTitle, text(row, table.number), text(row, table.date), ContractPrint::datePart(contractDate, 0),
         ContractPrint::datePart(contractDate, 1), ContractPrint::datePart(contractDate, 2));
+    continueTerms(doc, u"y_22"_s, 7, particulars, u"소재지 "_s + text(row, col(u"y_1")), u"양도 범위"_s);
     continueTerms(doc, u"y_39"_s, 7, particulars, u"소재지 "_s + text(row, col(u"y_1")));
+    numberFurtherPages(doc);
     return doc;
 }

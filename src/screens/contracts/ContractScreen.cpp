@@ -508,7 +508,7 @@ void ContractScreen::updateMemoFont()
 {
     auto *memo = static_cast<QPlainTextEdit *>(control(Slot::Terms));
     QFont f = memo->font();
-    const qreal size = memo->blockCount() >= 8 ? 8 : 10;
+    const qreal size = ContractPrint::memoLineCount(memo->toPlainText()) >= ContractPrint::kSmallMemoFromLines ? 8 : 10;
     if (f.pointSizeF() != size) {
         f.setPointSizeF(size);
         memo->setFont(f);
@@ -626,6 +626,11 @@ void ContractScreen::openPicker(int tag)
 {
     const QString code = tag == 11 ? ScreenOpeners::ListingPicker : (tag == 22 ? ScreenOpeners::ClausePicker : QString());
     showPicker(code, contractTypeInfo(m_form.type).code);
+}
+
+void ContractScreen::recomputeBalance()
+{
+    setAmount(Slot::Balance, amounts().balanceBy(m_form.type == ContractType::Sale && loanTakenOver()));
 }
 
 void ContractScreen::setListingKey(const QString &workNo, const QString &workDate)

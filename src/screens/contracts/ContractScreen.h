@@ -47,6 +47,8 @@ public:
     // and the key of the listing the contract is written from.
     void setAmount(Slot slot, double value);
     void setListingKey(const QString &workNo, const QString &workDate);
+    // The balance by the kind's rule (less a loan the buyer takes over), as when amounts are typed.
+    void recomputeBalance();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,6 +12,7 @@
 #include "core/Formats.h"
 #include "core/Global.h"
 #include "data/RightsContractTable.h"
+#include "reports/contracts/ContractReport.h"
 #include "reports/contracts/RightsContractReport.h"
 #include "shell/Platform.h"
 #include "shell/SaveConflictQuestion.h"
@@ -20,6 +21,7 @@
 #include "shell/input/DocumentScrollArea.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,6 +115,7 @@ AmountField *TFYangdo::amount(const QString &name, const QString &accessible, bo
     // The interim payments, the balance and the lease amounts change only with a number above 0.
     AmountField *a = ContractParts::amountBox(name, accessible, onlyPositive);
     m_fields.insert(name, a);
+    a->installEventFilter(this);
     connect(a, &AmountField::amountCommitted, this, [this, name] { amountLeft(name); });
     return a;
 }
@@ -178,22 +181,36 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     scope->setAccessibleName(u"양도범위"_s);
     scope->setFixedHeight(70);
     m_fields.insert(u"y_12"_s, scope);
+    connect(scope, &QPlainTextEdit::textChanged, this, [this] { memoChanged(u"y_12"_s); });
     doc->addWidget(row({fixed(u"양도범위\n(시설물 등)"_s), scope}, 1));
 
-    // The articles, worded as on paper; article 5 takes the two fee percentages.
-    for (const RightsPrint::Paragraph &p : RightsPrint::articles()) {
-        QString body = p.body;
-        body.replace(u"{}"_s, u"          "_s);
-        doc->addWidget(paragraph(p.heading.isEmpty() ? body : p.heading + u"  "_s + body));
-    }
+    // The articles, worded as on paper; the two fee percentages of article 5 are typed into its
+    // gaps.
     QLineEdit *buyerFee = text(u"y_13"_s, u"양수인 용역수수료"_s);
     QLineEdit *sellerFee = text(u"y_14"_s, u"양도인 용역수수료"_s);
     for (QLineEdit *fee : {buyerFee, sellerFee}) {
         fee->setFixedWidth(60);
         fee->setAlignment(Qt::AlignCenter);
     }
-    doc->addWidget(row({fixed(u"    용역수수료   양수인 ("_s), buyerFee, fixed(u")%    양도인 ("_s), sellerFee,
-                        fixed(u")%"_s)}));
+    for (const RightsPrint::Paragraph &p : RightsPrint::articles()) {
+        const QString body = p.heading.isEmpty() ? p.body : p.heading + u"  "_s + p.body;
+        const QStringList parts = body.split(u"{}"_s);
+        if (parts.size() != 3) {
+            doc->addWidget(paragraph(body));
+            continue;
+        }
+        // The sentence up to the clause with the gaps, that clause with the two boxes in its
+        // gaps, then the rest.
+        const qsizetype cut = qMax<qsizetype>(0, parts.at(0).lastIndexOf(u"양수인은"_s));
+        doc->addWidget(paragraph(parts.at(0).left(cut).trimmed()));
+        const qsizetype end = parts.at(2).indexOf(u' ', parts.at(2).indexOf(u"지불하며"_s));
+        auto *gaps = row({paragraph(parts.at(0).mid(cut)), buyerFee, paragraph(parts.at(1)), sellerFee,
+                          paragraph(end > 0 ? parts.at(2).left(end) : parts.at(2))});
+        gaps->setObjectName(u"article5Fees"_s);
+        doc->addWidget(gaps);
+        if (end > 0)
+            doc->addWidget(paragraph(parts.at(2).mid(end).trimmed()));
+    }
 
     // 3. The lease the owner is to grant.
     doc->addWidget(fixed(u"    3. 양도·양수할 대상 물건의 임대차 계약내용"_s, true));
@@ -231,6 +248,7 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
     terms->setAccessibleName(u"특약사항"_s);
     terms->setMinimumHeight(120);
     m_fields.insert(u"y_27"_s, terms);
+    connect(terms, &QPlainTextEdit::textChanged, this, [this] { memoChanged(u"y_27"_s); });
     doc->addWidget(terms);
 
     // Closing sentence and the contract date.
@@ -303,6 +321,8 @@ void TFYangdo::formCreate()
     static_cast<DatePickerField *>(field(u"y_201"_s))->setDate(today);
     static_cast<DatePickerField *>(field(u"y_231"_s))->setDate(today.addYears(2));
     static_cast<QLineEdit *>(field(u"y_26"_s))->setText(leaseMonths(today, today.addYears(2)));
+    m_leaseFrom = static_cast<DatePickerField *>(field(u"y_119"_s))->dateText();
+    m_leaseEndCounted = static_cast<DatePickerField *>(field(u"y_231"_s))->dateText();
     static_cast<QLineEdit *>(field(u"y_13"_s))->setText(kDefaultFee);
     static_cast<QLineEdit *>(field(u"y_14"_s))->setText(kDefaultFee);
     for (const char16_t *name : {u"ce_1", u"ce_8", u"ce_9"})
@@ -352,10 +372,23 @@ QString TFYangdo::contractDate() const
 
 
 
+bool TFYangdo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto *a = qobject_cast<AmountField *>(watched))
+            m_entered.insert(a->objectName(), a->value());
+    return ContractScreenBase::eventFilter(watched, event);
+}
+
 void TFYangdo::amountLeft(const QString &name)
 {
     if (m_redirecting)
         return;
+    // The focus passing through an amount changes nothing: no balance, date or lease follows
+    // from a value that was not changed.
+    if (m_entered.contains(name) && qAbs(m_entered.value(name) - value(name)) < 0.5)
+        return;
+    m_entered.insert(name, value(name));
     const auto balance = [this] {
         return value(u"y_6"_s) - value(u"y_7"_s) - value(u"y_9"_s) - value(u"y_10"_s);
     };
@@ -389,11 +422,16 @@ void TFYangdo::amountLeft(const QString &name)
 void TFYangdo::balanceDateLeft()
 {
     auto *balanceDate = static_cast<DatePickerField *>(field(u"y_119"_s));
+    // The lease moves only with a balance date other than the one it was taken from.
+    if (balanceDate->dateText() == m_leaseFrom)
+        return;
+    m_leaseFrom = balanceDate->dateText();
     auto *start = static_cast<DatePickerField *>(field(u"y_201"_s));
     auto *end = static_cast<DatePickerField *>(field(u"y_231"_s));
     start->setDateText(balanceDate->dateText());
     // Two calendar years on; 29 February falls on 28 February.
     end->setDateText(start->isBlank() ? QString() : start->date().addYears(2).toString(u"yyyy-MM-dd"_s));
+    m_leaseEndCounted.clear(); // counted anew below
     leaseEndLeft();
 }
 
@@ -401,6 +439,10 @@ void TFYangdo::leaseEndLeft()
 {
     auto *start = static_cast<DatePickerField *>(field(u"y_201"_s));
     auto *end = static_cast<DatePickerField *>(field(u"y_231"_s));
+    // The months are counted anew only for an end other than the one they were counted to.
+    if (end->dateText() == m_leaseEndCounted && !m_leaseEndCounted.isNull())
+        return;
+    m_leaseEndCounted = end->dateText();
     static_cast<QLineEdit *>(field(u"y_26"_s))
         ->setText(leaseMonths(start->isBlank() ? QDate() : start->date(), end->isBlank() ? QDate() : end->date()));
 }
@@ -412,6 +454,14 @@ void TFYangdo::setPointSize(QWidget *w, qreal size)
         f.setPointSizeF(size);
         w->setFont(f);
     }
+}
+
+void TFYangdo::memoChanged(const QString &name)
+{
+    // 양도범위 in 9 points below four lines, else 8; the special terms in 9, else 7.
+    auto *memo = static_cast<QPlainTextEdit *>(field(name));
+    const bool small = ContractPrint::memoLineCount(memo->toPlainText()) >= RightsPrint::kSmallMemoFromLines;
+    setPointSize(memo, small ? (name == u"y_12"_s ? 8 : 7) : 9);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -432,18 +482,21 @@ bool TFYangdo::DataRead_ProcessRTN(bool *readOk)
     // The dates of the interim payments count once there is such a payment.
     field(u"y_99"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_9"_s))->text().isEmpty());
     field(u"y_109"_s)->setEnabled(!static_cast<QLineEdit *>(field(u"y_10"_s))->text().isEmpty());
-    // Long memos and amounts in words are set smaller, as on paper.
+    // Long memos and amounts in words are set smaller, as on paper (the memos follow their own
+    // rule from then on, as they are typed).
     auto *scope = static_cast<QPlainTextEdit *>(field(u"y_12"_s));
-    if (scope->blockCount() >= 4)
+    if (ContractPrint::memoLineCount(scope->toPlainText()) >= RightsPrint::kSmallMemoFromLines)
         setPointSize(scope, 7);
-    auto *terms = static_cast<QPlainTextEdit *>(field(u"y_27"_s));
-    setPointSize(terms, terms->blockCount() < 4 ? 9 : 7);
+    memoChanged(u"y_27"_s);
     for (const char16_t *name : {u"y_18", u"y_19"}) {
         QWidget *w = field(QString::fromUtf16(name));
         setPointSize(w, cp949Bytes(static_cast<QLineEdit *>(w)->text()) < 9 ? 9 : 8);
     }
     m_propertyKind = row.value(m_table.propertyKind).toString();
     m_title->setText(m_propertyKind + kTitleSuffix);
+    // The stored lease stands as it was until its balance date or its end is changed.
+    m_leaseFrom = static_cast<DatePickerField *>(field(u"y_119"_s))->dateText();
+    m_leaseEndCounted = static_cast<DatePickerField *>(field(u"y_231"_s))->dateText();
     return true;
 }
 

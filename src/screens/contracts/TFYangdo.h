@@ -38,6 +38,7 @@ public:
     static QString leaseMonths(const QDate &from, const QDate &to);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void buildTitleBar(QVBoxLayout *outer) override;
     void buildDocument(QVBoxLayout *inner) override;
     void formCreate() override;
@@ -57,6 +58,14 @@ private:
     bool balanceBroken() const;
     QString contractDate() const;
     void setPointSize(QWidget *w, qreal size);
+    void memoChanged(const QString &name);
+
+    // What each amount held when the focus came to it: leaving it unchanged changes nothing.
+    QHash<QString, double> m_entered;
+    // The balance date the lease was last taken from, and the lease end its months were last
+    // counted to: passing through either date changes nothing.
+    QString m_leaseFrom;
+    QString m_leaseEndCounted;
 
     QHash<QString, QWidget *> m_fields; // the controls by name
     QString m_propertyKind;

@@ -159,8 +159,13 @@ void TFDataQuery::writeListing(ContractScreen *caller, const QString &kind, cons
     auto amount = [&](const char *column) { return row.value(QString::fromLatin1(column)).toDouble(); };
 
     caller->setListingKey(text("C_WKNO"), text("C_WKDT"));
-    const QString location = text("C_C1") + QLatin1Char(' ') + text("C_C2") + QLatin1Char(' ') + text("C_C3")
-                             + QLatin1Char(' ') + text("C_C4");
+    // The address parts that are there, one blank apart: a row without them gives no address,
+    // not the blanks between them.
+    QStringList parts;
+    for (const char *column : {"C_C1", "C_C2", "C_C3", "C_C4"})
+        if (!text(column).trimmed().isEmpty())
+            parts << text(column);
+    const QString location = parts.join(QLatin1Char(' '));
     setText(caller, Slot::Location, location);
 
     // A sale takes the price; a lease the deposit. Either is also the first balance.
@@ -178,6 +183,9 @@ void TFDataQuery::writeListing(ContractScreen *caller, const QString &kind, cons
     }
     if (kind == kMonthly)
         caller->setAmount(Slot::Rent, amount("C_C24"));
+    // The balance follows the amounts now on the screen, as when they are typed: the price less
+    // what is paid before and a loan the buyer takes over.
+    caller->recomputeBalance();
 
     // A listing's owner is the seller or lessor; a customer (who has no owner columns) is the
     // buyer or lessee with the customer's own name and telephone.
