@@ -1,5 +1,7 @@
 #include "ColumnWidths.h"
 
+#include "Sql.h"
+
 #include <QSqlQuery>
 
 namespace ColumnWidths {
@@ -12,12 +14,12 @@ QHash<QString, int> of(QSqlDatabase db, const QString &table)
         return it.value();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select trim(rf.rdb$field_name), f.rdb$character_length from rdb$relation_fields rf"
-                             " join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
-                             " where rf.rdb$relation_name = ? and f.rdb$field_type in (14, 37)"));
-    q.addBindValue(table.toUpper());
+    const QString statement = QStringLiteral(
+        "select trim(rf.rdb$field_name), f.rdb$character_length from rdb$relation_fields rf"
+        " join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+        " where rf.rdb$relation_name = :TABLE_NAME and f.rdb$field_type in (14, 37)");
     QHash<QString, int> widths;
-    if (!q.exec())
+    if (!Sql::execRead(q, db, statement, {{QStringLiteral("TABLE_NAME"), table.toUpper()}}))
         return widths;
     while (q.next())
         widths.insert(q.value(0).toString().toUpper(), q.value(1).toInt());

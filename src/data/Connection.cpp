@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "FbTransaction.h"
+
 #include "core/Global.h"
 
 #include <QSqlError>
@@ -61,6 +63,29 @@ bool open(const ConnectionSettings &s, const QString &connectionName, QString *e
         return fail(why);
     }
     return true;
+}
+
+QString serverAwayText()
+{
+    return QStringLiteral(" 데이타 서버와의 연결이 끊어졌고 다시 연결하지 못했습니다. \n"
+                          " 서버가 켜져 있는지 확인한 뒤 다시 시도하여 주세요. ");
+}
+
+bool reopenIfLost(QSqlDatabase db, QString *why)
+{
+    if (!db.isValid())
+        return false;
+    // Closed by an earlier attempt while the server was away: try again now.
+    if (db.isOpen()) {
+        if (Fb::attachmentAnswers(db))
+            return false; // alive: a failure was the statement's own
+        db.close();
+    }
+    if (db.open())
+        return true;
+    if (why)
+        *why = serverAwayText() + QStringLiteral("\n\n") + db.lastError().text();
+    return false;
 }
 
 void close(const QString &connectionName)

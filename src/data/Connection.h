@@ -28,6 +28,16 @@ const QStringList &supportedProtocols();
 // On failure the connection is removed again and *error says why (never the password).
 bool open(const ConnectionSettings &settings, const QString &connectionName, QString *error = nullptr);
 
+// After a statement failed: when the connection itself is gone (the server restarted, the
+// network dropped), opens it again once with the settings it was opened with and returns true,
+// so the statement can run again. False when the connection is alive (the failure was the
+// statement's own) or when the server is still away; *why then says so plainly, with the
+// server's line after it.
+bool reopenIfLost(QSqlDatabase db, QString *why = nullptr);
+
+// The plain words for a server that cannot be reached again.
+QString serverAwayText();
+
 // Closes and removes a named connection.
 void close(const QString &connectionName);
 

@@ -609,4 +609,17 @@ QByteArray rowVersion(const QVariantMap &row)
     return hash.result().toHex();
 }
 
+bool attachmentAnswers(const QSqlDatabase &db)
+{
+    isc_db_handle handle = attachmentOf(db);
+    if (!handle)
+        return false;
+    FbTransaction::Private p;
+    const char items[] = {isc_info_ods_version, isc_info_end};
+    char answer[32];
+    if (!isc_database_info(p.status, &handle, short(sizeof items), items, short(sizeof answer), answer))
+        return true;
+    return classify(p.codes()) != FbTransaction::Failure::ConnectionLost;
+}
+
 } // namespace Fb

@@ -52,6 +52,10 @@ private:
 
 namespace Fb {
 
+// Whether the attachment of `db` still reaches its database: one round trip, no transaction.
+// False only when the connection itself is gone (the server restarted, the network dropped).
+bool attachmentAnswers(const QSqlDatabase &db);
+
 // A stable digest of a row as this layer reads it, to tell whether a stored row changed.
 QByteArray rowVersion(const QVariantMap &row);
 

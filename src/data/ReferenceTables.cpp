@@ -72,11 +72,8 @@ QStringList codeList(QSqlDatabase db, const QString &listId, const QString &stat
     QStringList entries;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!Sql::prepareAndBind(q, statement, {{QStringLiteral("C_MTID"), listId}}) || !q.exec()) {
-        if (error)
-            *error = q.lastError().text();
+    if (!Sql::execRead(q, db, statement, {{QStringLiteral("C_MTID"), listId}}, error))
         return entries;
-    }
     const int column = q.record().indexOf(QStringLiteral("C_MTKY"));
     while (q.next())
         entries.append(q.value(column).toString());

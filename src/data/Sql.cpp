@@ -1,5 +1,7 @@
 #include "Sql.h"
 
+#include "Connection.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -55,12 +57,47 @@ bool prepareAndBind(QSqlQuery &query, const QString &statement, const QVariantMa
     return true;
 }
 
+bool execRead(QSqlQuery &q, QSqlDatabase db, const QString &statement, const QVariantMap &params, QString *error)
+{
+    auto run = [&] {
+        return params.isEmpty() ? q.exec(statement) : prepareAndBind(q, statement, params) && q.exec();
+    };
+    // The client reports a dead connection only at the first fetch, after the statement seemed
+    // to run: ask first (one round trip), so the caller's rows come from a live connection.
+    QString away;
+    if (Connection::reopenIfLost(db, &away)) {
+        const bool forwardOnly = q.isForwardOnly();
+        q = QSqlQuery(db);
+        q.setForwardOnly(forwardOnly);
+    } else if (!away.isEmpty()) {
+        if (error)
+            *error = away;
+        return false;
+    }
+    if (run())
+        return true;
+    QString why = q.lastError().text();
+    if (Connection::reopenIfLost(db, &away)) {
+        const bool forwardOnly = q.isForwardOnly();
+        q = QSqlQuery(db);
+        q.setForwardOnly(forwardOnly);
+        if (run())
+            return true;
+        why = q.lastError().text();
+    } else if (!away.isEmpty()) {
+        why = away;
+    }
+    if (error)
+        *error = why;
+    return false;
+}
+
 QVariantMap readOne(QSqlDatabase db, const QString &statement, const QVariantMap &params, bool *ok)
 {
     QVariantMap row;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ran = prepareAndBind(q, statement, params) && q.exec();
+    bool ran = execRead(q, db, statement, params);
     const bool found = ran && q.next();
     // A row the server cannot deliver (a fetch error) is a failed read, not a missing row.
     if (ran && !found && q.lastError().type() != QSqlError::NoError)

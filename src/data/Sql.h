@@ -20,6 +20,13 @@ QStringList parameterNames(const QString &statement);
 // bound as NULL. Returns false when the statement does not prepare.
 bool prepareAndBind(QSqlQuery &query, const QString &statement, const QVariantMap &values);
 
+// Runs a read on `q`: prepared and bound as by prepareAndBind, or as written when `params` is
+// empty. When it fails because the connection is gone (a server restarted since), the
+// connection is opened again once and the statement run again on a new query, which `q` then
+// is. *error says why it failed (plainly when the server is still away).
+bool execRead(QSqlQuery &q, QSqlDatabase db, const QString &statement, const QVariantMap &params,
+              QString *error = nullptr);
+
 // Runs a select with `params` (bound as by prepareAndBind) and returns its first row as column ->
 // value, the column names upper-cased; empty when there is no row. `ok` tells whether the
 // statement ran and its row could be fetched, so a failure can be told from a missing row.

@@ -22,6 +22,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 const QString kListSaved = QStringLiteral("   Data Insert Or Update OK!!!   ");
@@ -50,17 +53,22 @@ struct Fixture
         window.show();
         QApplication::setActiveWindow(&window);
         if (!QTest::qWaitForWindowActive(&window))
-            qWarning("window not active");
+            QTest::qFail("the window did not become active", __FILE__, __LINE__);
     }
 
     template <typename T = QWidget>
     T *w(const QString &name) const
     {
         T *found = screen->findChild<T *>(name);
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
+        if (!found) {
+            // A failure of the test, not a crash of the whole program: hand back a stand-in.
+            QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+            spares.push_back(std::make_unique<T>());
+            found = static_cast<T *>(spares.back().get());
+        }
         return found;
     }
+    mutable std::vector<std::unique_ptr<QWidget>> spares;
     QString text(const QString &name) const { return w<QLineEdit>(name)->text(); }
     void click(const QString &name) { w<QPushButton>(name)->click(); }
     void tab(int index) { w<QTabBar>(QStringLiteral("RsTab"))->setCurrentIndex(index); }

@@ -56,7 +56,7 @@ struct Fixture
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window not active");
+            QTest::qFail("the window did not become active", __FILE__, __LINE__);
         windows.push_back(std::move(window));
         return screen;
     }

@@ -6,6 +6,8 @@
 
 #include "data/Connection.h"
 #include "data/RecordStore.h"
+#include "data/ReferenceTables.h"
+#include "data/Sql.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -244,6 +246,44 @@ private slots:
         const Reply restored = b.send(QStringLiteral("force 지워진 뒤 저장"));
         QVERIFY2(restored.ok && restored.inserted, qPrintable(restored.line));
         QCOMPARE(contractsAt(QStringLiteral("지워진 뒤 저장")), 1);
+    }
+
+    // A workstation left open while the server restarts reads again without a save first: every
+    // read opens the connection once more, and says plainly when the server is still away.
+    void readsReconnectAfterARestart()
+    {
+        const QString name = QStringLiteral("reader");
+        QString error;
+        QVERIFY2(Connection::open(m_server.settings(), name, &error), qPrintable(error));
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        const QString count = QStringLiteral("select count(*) from t_customer");
+        QSqlQuery q(db);
+        QVERIFY(Sql::execRead(q, db, count, {}, &error) && q.next());
+        const int listings = q.value(0).toInt();
+
+        QVERIFY2(m_server.kill(), qPrintable(m_server.error()));
+        q = QSqlQuery(db);
+        QVERIFY(!Sql::execRead(q, db, count, {}, &error));
+        QVERIFY2(error.startsWith(Connection::serverAwayText()), qPrintable(error));
+
+        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+        // The grid's read, a record's read and a code list, each on the connection left open.
+        q = QSqlQuery(db);
+        QVERIFY2(Sql::execRead(q, db, count, {}, &error) && q.next(), qPrintable(error));
+        QCOMPARE(q.value(0).toInt(), listings);
+        QVERIFY2(RecordStore::reconnect(db), "closed for the next reads");
+        QVERIFY(m_server.kill() && m_server.start());
+        bool ok = false;
+        const QVariantMap row = Sql::readOne(db, QStringLiteral("select c_wkno from t_customer where c_wkno = :N"),
+                                             {{QStringLiteral("N"), 7}}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(row.value(QStringLiteral("C_WKNO")).toInt(), 7);
+        QVERIFY(m_server.kill() && m_server.start());
+        QVERIFY(!ReferenceTables::codeList(db, QStringLiteral("GRGB")).isEmpty());
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        Connection::close(name);
+        QVERIFY(RecordStore::reconnect(monitor()));
     }
 
     void serverGoingAwayLosesNothing()

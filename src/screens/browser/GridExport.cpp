@@ -63,11 +63,8 @@ Result write(const QSqlDatabase &db, const QString &statement, const QVariantMap
     Result result;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const bool ran = params.isEmpty() ? q.exec(statement) : Sql::prepareAndBind(q, statement, params) && q.exec();
-    if (!ran) {
-        result.error = q.lastError().text();
+    if (!Sql::execRead(q, db, statement, params, &result.error))
         return result;
-    }
     GridWorkbook book(path, sheetName, columns);
     if (!book.isOpen()) {
         result.error = QStringLiteral("cannot create %1").arg(path);

@@ -29,10 +29,7 @@ bool LazyQueryModel::open(const QSqlDatabase &db, const QString &statement, cons
     m_query = std::make_unique<QSqlQuery>(db);
     m_query->setForwardOnly(true);
     // A statement without values runs as written: a commented-out ":name" binds nothing.
-    const bool ran = params.isEmpty() ? m_query->exec(statement)
-                                      : Sql::prepareAndBind(*m_query, statement, params) && m_query->exec();
-    if (!ran) {
-        m_error = m_query->lastError().text();
+    if (!Sql::execRead(*m_query, db, statement, params, &m_error)) {
         m_query.reset();
         endResetModel();
         return false;
@@ -218,8 +215,9 @@ int countRows(const QSqlDatabase &db, const QStringList &lines, const QVariantMa
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const QString statement = countStatement(lines);
-    const bool ran = params.isEmpty() ? q.exec(statement) : Sql::prepareAndBind(q, statement, params) && q.exec();
-    if (!ran || !q.next()) {
+    if (!Sql::execRead(q, db, statement, params, error))
+        return 0;
+    if (!q.next()) {
         if (error)
             *error = q.lastError().text();
         return 0;

@@ -42,6 +42,7 @@ struct Figures
     qint64 commissionYear = 0;
     QList<Month> months; // the last twelve, this month last
     bool ok = false;
+    bool serverAway = false; // no connection could be opened to read them
     QString error;
 
     int contractsThisMonth() const;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -172,8 +173,10 @@ void OfficeMonthView::refresh()
             QSqlDatabase db = QSqlDatabase::cloneDatabase(connectionName, name);
             if (db.open())
                 f = OfficeMonth::load(db, today);
-            else
-                f.error = QStringLiteral("no connection");
+            else {
+                f.serverAway = true;
+                f.error = db.lastError().text();
+            }
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
@@ -193,6 +196,8 @@ void OfficeMonthView::showFigures(const OfficeMonth::Figures &f)
 {
     m_figures = f;
     m_title->setText(QStringLiteral("%1년 %2월 사무실 현황").arg(f.today.year()).arg(f.today.month()));
+    if (f.serverAway)
+        m_title->setText(m_title->text() + QStringLiteral("   —   데이타 서버에 연결할 수 없습니다"));
     if (!f.ok) {
         // A database the figures cannot be read from (an older schema, say) shows none.
         m_leaseCount->setText(QStringLiteral("-"));

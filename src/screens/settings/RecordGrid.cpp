@@ -40,11 +40,8 @@ bool fill(QTableWidget *grid, const QList<Column> &columns, QSqlDatabase db, con
     grid->setRowCount(0);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!Sql::prepareAndBind(q, statement, params) || !q.exec()) {
-        if (error)
-            *error = q.lastError().text();
+    if (!Sql::execRead(q, db, statement, params, error))
         return false;
-    }
     QList<int> indexes;
     for (const Column &c : columns)
         indexes.append(q.record().indexOf(c.field));
