@@ -7,22 +7,27 @@
 
 ConsoleCapture::ConsoleCapture()
 {
-    int pipeEnds[2];
+    m_finished = true; // until everything is in place: nothing redirected, the step only unheard
+    // Without a console of its own (no standard input or output) nothing is redirected: the
+    // numbers 0 and 1 may then belong to other files.
+    m_savedIn = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    m_savedOut = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    int pipeEnds[2] = {-1, -1};
     const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (empty < 0 || ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        if (empty >= 0)
-            ::close(empty);
-        m_finished = true; // nothing redirected: the step still runs, only unheard
+    if (m_savedIn < 0 || m_savedOut < 0 || empty < 0 || ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        for (int fd : {m_savedIn, m_savedOut, empty})
+            if (fd >= 0)
+                ::close(fd);
+        m_savedIn = m_savedOut = -1;
         return;
     }
     std::fflush(stdout);
-    m_savedIn = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-    m_savedOut = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     ::dup2(empty, STDIN_FILENO);
     ::close(empty);
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[1]);
     m_read = pipeEnds[0];
+    m_finished = false;
     m_reader = std::thread([this] {
         char buffer[4096];
         for (;;) {

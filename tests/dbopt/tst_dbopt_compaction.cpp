@@ -458,6 +458,31 @@ private slots:
         verifyUntouched(before, rows);
     }
 
+    // The restore of a backup cut at its tail asks the console for the next volume. In a
+    // program whose standard input stays open (a terminal, a pipe) nobody answers: the step
+    // still ends at once, as a failure, with the server's words under a Korean line.
+    void cutBackupWaitsForNoAnswer()
+    {
+        freshCopy(m_small);
+        QProcess probe;
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dbopt_probe"), {m_database});
+        QVERIFY(probe.waitForStarted());
+        QVERIFY2(waitFor(probe, "backed-up"), probe.readAllStandardError().constData());
+        const QByteArray before = digest(m_database);
+        QVERIFY(damageBackup(backupPathFor(m_database), u"tail"_s));
+        probe.write("go\n"); // and the input stays open
+        QVERIFY(probe.waitForBytesWritten(20000));
+        const bool ended = probe.waitForFinished(120000);
+        if (!ended)
+            probe.kill();
+        QVERIFY2(ended, "the restore waits for an answer on standard input");
+        const QString err = QString::fromUtf8(probe.readAllStandardError());
+        QCOMPARE(probe.exitCode(), 1);
+        QVERIFY2(err.contains(m_database + CompactionText::RestoreFailed + u"\n    "_s), qPrintable(err));
+        QVERIFY2(err.contains(u"Backup incomplete"_s), qPrintable(err));
+        QCOMPARE(digest(m_database), before);
+    }
+
     // The program is killed while the server writes the new file: the original is whole, and
     // the next compaction clears the half-made file and succeeds.
     void killedDuringRestore()
