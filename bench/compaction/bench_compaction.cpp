@@ -1,7 +1,7 @@
 // bench_compaction DATABASE WORKDIR [ROUNDS]: compacting a copy of DATABASE with the tool's steps
-// (backup through the services manager, restore into a new file, the row check, the swap)
-// against `gbak -b` followed by `gbak -c` of another copy of the same file, in alternating
-// rounds; prints the medians and their ratio. The window's short pauses between the parts of a
+// (backup through the services manager, restore into a new file, the comparison of the whole
+// database with the original, the swap) against `gbak -b` followed by `gbak -c` of another copy
+// of the same file, in alternating rounds; prints the medians and their ratio. The window's short pauses between the parts of a
 // step (a fixed 1.8 s whatever the size of the file, there for the eye) are not slept here; the
 // ratio with them added is printed beside.
 #include "dbopt/CompactionSteps.h"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,17 +51,38 @@ bool swapFiles(const QString &current, const QString &replacement, QString *erro
     return true;
 }
 
+bool ownsBackup(const CompactionRun &run)
+{
+    if (!run.backupMade.valid || run.backup.isEmpty())
+        return false;
+    const FileIdentity now = FileIdentity::of(run.backup);
+    return now.valid && now.device == run.backupMade.device && now.inode == run.backupMade.inode;
+}
+
+bool removeOwnBackup(CompactionRun &run)
+{
+    if (!ownsBackup(run))
+        return false;
+    run.backupMade = {};
+    return QFile::remove(run.backup);
+}
+
 CompactionSteps::CompactionSteps(IDatabaseServices &services, IStepSink &sink)
     : m_services(services)
     , m_sink(sink)
 {
 }
 
-void CompactionSteps::fail(LogBox box, const QString &reason)
+void CompactionSteps::fail(LogBox box, const QString &headline, const QStringList &details)
 {
-    // The server's own words, first line only: enough to act on, no wall of text.
-    if (!reason.isEmpty())
-        m_sink.log(box, reason.section(u'\n', 0, 0), LineColour::Red);
+    m_sink.log(box, headline, LineColour::Red);
+    // The server's or the system's own words, indented under the line that says what failed;
+    // a few are enough to act on.
+    constexpr int shown = 4;
+    for (int i = 0; i < std::min<int>(int(details.size()), shown); ++i)
+        m_sink.log(box, QStringLiteral("    ") + details.at(i), LineColour::Red);
+    if (details.size() > shown)
+        m_sink.log(box, QStringLiteral("    … 외 %1건").arg(details.size() - shown), LineColour::Red);
 }
 
 bool CompactionSteps::refuseInUse(LogBox box, const QString &database, const DatabaseFacts &facts)
@@ -71,12 +93,30 @@ bool CompactionSteps::refuseInUse(LogBox box, const QString &database, const Dat
     return true;
 }
 
+namespace {
+QStringList lines(const QString &text)
+{
+    QStringList out;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.trimmed().isEmpty() && !out.contains(line.trimmed()))
+            out.append(line.trimmed());
+    }
+    return out;
+}
+} // namespace
+
 bool CompactionSteps::backup(CompactionRun &run)
 {
     const LogBox box = LogBox::Backup;
     run.backedUp = false;
-    auto failed = [&](const QString &reason) {
-        fail(box, reason);
+    bool made = false;
+    auto failed = [&](const QString &headline, const QString &detail) {
+        // A backup cut short is no backup: it must not be taken for one later. Only the file
+        // this step made goes.
+        if (made)
+            removeOwnBackup(run);
+        if (!headline.isEmpty())
+            fail(box, headline, lines(detail));
         m_sink.operationShare(-1);
         m_sink.log(box, run.backup + QStringLiteral(" 백업 오류"), LineColour::Red);
         return false;
@@ -96,17 +136,26 @@ bool CompactionSteps::backup(CompactionRun &run)
         ExclusiveFileLock probe;
         if (QFileInfo::exists(run.database) && !probe.acquire(run.database)) {
             m_sink.log(box, run.database + CompactionText::InUse, LineColour::Red);
-            return failed(QString());
+            return failed(QString(), QString());
         }
     }
     if (!QFileInfo(run.database).isFile())
-        return failed(QString());
-    // The backup file must be writable before the server is asked to write it.
-    {
-        QFile target(run.backup);
-        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return failed(target.errorString());
+        return failed(run.database + CompactionText::DatabaseMissing, QString());
+    // The backup goes into a new file with the database's access. A backup this run made before
+    // is replaced; any other file of that name is the user's and stays untouched.
+    removeOwnBackup(run);
+    const QString preferred = backupPathFor(run.database);
+    QString error;
+    const QString target = createFreeFile(preferred, run.database, &error);
+    if (target.isEmpty()) {
+        run.backup = preferred;
+        return failed(preferred + CompactionText::BackupFileNotMade, error);
     }
+    run.backup = target;
+    run.backupMade = FileIdentity::of(target);
+    made = true;
+    if (target != preferred)
+        m_sink.log(box, preferred + CompactionText::BackupNameTaken + target, LineColour::Maroon);
     m_sink.pause(100);
     m_sink.progress(30);
     m_sink.log(box, run.database + QStringLiteral(" 원본 정보 확인"), LineColour::Maroon);
@@ -123,25 +172,22 @@ bool CompactionSteps::backup(CompactionRun &run)
             m_sink.progress(35 + percent * 5 / 100);
         }
     });
-    if (!result.ok) {
-        // A backup cut short is no backup: it must not be taken for one later.
-        QFile::remove(run.backup);
-        return failed(result.error);
-    }
+    if (!result.ok)
+        return failed(run.backup + CompactionText::BackupNotWritten, result.error);
     m_sink.operationShare(-1);
-    // The rows the backup holds are those the file holds now; from here on the file must not
-    // change until it is swapped.
+    // The server may have written the file anew: it keeps the database's access all the same.
+    if (!matchAccess(run.database, run.backup, &error))
+        return failed(run.backup + CompactionText::BackupFileNotMade, error);
+    // What the backup holds is what the file holds now; from here on the file must not change
+    // until it is swapped.
     const DatabaseFacts after = m_services.inspect(run.database, true);
-    if (!after.opened || !after.error.isEmpty()) {
-        QFile::remove(run.backup);
-        return failed(after.error);
-    }
-    if (refuseInUse(box, run.database, after)) {
-        QFile::remove(run.backup);
-        return failed(QString());
-    }
-    run.rows = after.rows;
+    if (!after.opened || !after.error.isEmpty())
+        return failed(run.database + CompactionText::OriginalUnreadable, after.error);
+    if (refuseInUse(box, run.database, after))
+        return failed(QString(), QString());
+    run.contents = after.contents;
     run.identity = FileIdentity::of(run.database);
+    run.backupMade = FileIdentity::of(run.backup);
     m_sink.pause(100);
     m_sink.progress(40);
     m_sink.log(box, run.backup + QStringLiteral(" 백업 만들기 성공"), LineColour::Green);
@@ -165,9 +211,10 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
     }
     const QString restored = restoredPathFor(run.database);
     ExclusiveFileLock lock;
-    auto failed = [&](const QString &reason) {
+    auto failed = [&](const QString &headline, const QStringList &details) {
         QFile::remove(restored);
-        fail(box, reason);
+        if (!headline.isEmpty())
+            fail(box, headline, details);
         m_sink.operationShare(-1);
         m_sink.log(box, run.database + QStringLiteral(" 최적화 오류"), LineColour::Red);
         return false;
@@ -184,14 +231,14 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
     // The original is held locked from here to the swap: no program can open it meanwhile.
     // This step never opens it itself, so on any failure it is left exactly as it was.
     if (!QFileInfo::exists(run.database))
-        return failed(QString());
+        return failed(run.database + CompactionText::DatabaseMissing, {});
     if (!lock.acquire(run.database)) {
         m_sink.log(box, run.database + CompactionText::InUse, LineColour::Red);
-        return failed(QString());
+        return failed(QString(), {});
     }
     if (!run.backedUp || FileIdentity::of(run.database) != run.identity) {
         m_sink.log(box, run.database + CompactionText::ChangedSinceBackup, LineColour::Red);
-        return failed(QString());
+        return failed(QString(), {});
     }
     m_sink.log(box, run.backup + QStringLiteral(" 데이터베이스 정보 확인"), LineColour::Maroon);
     m_sink.pause(100);
@@ -201,7 +248,7 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
     m_sink.log(box, run.database + QStringLiteral(" 데이터베이스 만들기 시작"), LineColour::Fuchsia);
     m_sink.pause(100);
 
-    VerboseProgress share(run.rows);
+    VerboseProgress share(run.contents.rows);
     m_sink.operationShare(0);
     const ServiceResult result = m_services.restore(run.backup, restored, 4096, [&](const QString &line) {
         const int percent = share.feed(line);
@@ -211,7 +258,7 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
         }
     });
     if (!result.ok)
-        return failed(result.error);
+        return failed(run.database + CompactionText::RestoreFailed, lines(result.error));
     m_sink.operationShare(-1);
     m_sink.progress(75);
     m_sink.log(box, run.database + QStringLiteral(" 데이터베이스 만들기 성공"), LineColour::Green);
@@ -219,36 +266,34 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
     m_sink.progress(80);
     m_sink.log(box, run.database + QStringLiteral(" 데이터베이스 최적화 수행"), LineColour::Fuchsia);
 
-    // The new file must open and hold every row of the original before it may replace it.
+    // The new file replaces the original only if it is the same database as a whole: every
+    // object as it was (each index still active), every generator at its value, every row.
     const DatabaseFacts copy = m_services.inspect(restored, true);
     if (!copy.opened || !copy.error.isEmpty())
-        return failed(copy.error);
-    if (copy.pageSize != 4096 || copy.rows != run.rows) {
-        m_sink.log(box, run.database + CompactionText::CopyDiffers, LineColour::Red);
-        return failed(QString());
-    }
+        return failed(run.database + CompactionText::CopyUnreadable, lines(copy.error));
+    QStringList differences = inventoryDifferences(run.contents, copy.contents);
+    if (copy.pageSize != 4096)
+        differences.prepend(QStringLiteral("page size: %1").arg(copy.pageSize));
+    if (!differences.isEmpty())
+        return failed(run.database + CompactionText::CopyDiffers, differences);
     // The new file belongs to whom the original belonged (the server's account, as a rule) with
     // the same permissions, or the server could not open it after the swap.
-    struct stat owner {};
-    if (::stat(QFile::encodeName(run.database).constData(), &owner) == 0) {
-        if (::chown(QFile::encodeName(restored).constData(), owner.st_uid, owner.st_gid) != 0 && ::geteuid() == 0)
-            return failed(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    QFile::setPermissions(restored, QFile::permissions(run.database));
     QString error;
+    if (!matchAccess(run.database, restored, &error))
+        return failed(run.database + CompactionText::AccessNotGiven, {error});
     if (!swapFiles(run.database, restored, &error))
-        return failed(error);
+        return failed(run.database + CompactionText::SwapFailed, {error});
     // The swapped-in file answers at the original path, or the original goes back.
     const DatabaseFacts placed = m_services.inspect(run.database, false);
     if (!placed.opened || placed.pageSize != 4096) {
         QString again;
         if (!swapFiles(run.database, restored, &again)) {
             // Both files stay where they are: nothing may be removed now.
-            m_sink.log(box, restored + u' ' + again, LineColour::Red);
+            fail(box, run.database + CompactionText::NotPutBack + restored, {again});
             m_sink.log(box, run.database + QStringLiteral(" 최적화 오류"), LineColour::Red);
             return false;
         }
-        return failed(placed.error);
+        return failed(run.database + CompactionText::PlacedUnreadable, lines(placed.error));
     }
     // Only now is the previous file let go.
     lock.release();

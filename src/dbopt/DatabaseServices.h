@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DatabaseInventory.h"
+
 #include <QMap>
 #include <QString>
 
@@ -24,7 +26,7 @@ struct DatabaseFacts
     bool inUse = false;       // another program holds the file or has it attached
     int otherAttachments = 0; // attachments other than our own look at it
     int pageSize = 0;
-    QMap<QString, qint64> rows; // user table -> number of rows (only when asked for)
+    DatabaseInventory contents; // only when asked for
     QString error;
 };
 
@@ -38,6 +40,7 @@ public:
     // Creates database (which must not exist) from backupFile with the given page size.
     virtual ServiceResult restore(const QString &backupFile, const QString &database, int pageSize,
                                   const ServiceOutput &output) = 0;
-    // Attaches database briefly and reports what the compaction checks before it touches it.
-    virtual DatabaseFacts inspect(const QString &database, bool countRows) = 0;
+    // Attaches database briefly and reports what the compaction checks before it touches it;
+    // with readContents, also every object and the rows of every table.
+    virtual DatabaseFacts inspect(const QString &database, bool readContents) = 0;
 };

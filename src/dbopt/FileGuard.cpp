@@ -1,6 +1,10 @@
 #include "FileGuard.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +23,62 @@ FileIdentity FileIdentity::of(const QString &path)
     id.size = st.st_size;
     id.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return id;
+}
+
+namespace {
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+} // namespace
+
+bool matchAccess(const QString &model, const QString &target, QString *error)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(model).constData(), &st) != 0) {
+        *error = systemError();
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(target);
+    const uid_t me = ::geteuid();
+    if (me == 0 || me == st.st_uid) {
+        // The owner first: a change of owner may clear the set-id bits the mode then restores.
+        if (::chown(path.constData(), st.st_uid, st.st_gid) != 0 && me == 0) {
+            *error = systemError();
+            return false;
+        }
+    }
+    if (::chmod(path.constData(), st.st_mode & 07777) != 0) {
+        *error = systemError();
+        return false;
+    }
+    return true;
+}
+
+QString createFreeFile(const QString &preferred, const QString &database, QString *error)
+{
+    const QFileInfo info(preferred);
+    const QString suffix = info.suffix().isEmpty() || info.completeBaseName().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString base = preferred.left(preferred.size() - suffix.size());
+    for (int n = 0; n < 1000; ++n) {
+        const QString candidate = n == 0 ? preferred : QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
+        // Owner-only until it has the database's access: nobody else reads a backup meanwhile.
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            *error = systemError();
+            return QString();
+        }
+        ::close(fd);
+        if (!matchAccess(database, candidate, error)) {
+            ::unlink(QFile::encodeName(candidate).constData());
+            return QString();
+        }
+        return candidate;
+    }
+    *error = QString::fromLocal8Bit(std::strerror(EEXIST));
+    return QString();
 }
 
 ExclusiveFileLock::~ExclusiveFileLock()

@@ -21,12 +21,14 @@ public:
     ServiceResult backup(const QString &database, const QString &backupFile, const ServiceOutput &output) override;
     ServiceResult restore(const QString &backupFile, const QString &database, int pageSize,
                           const ServiceOutput &output) override;
-    DatabaseFacts inspect(const QString &database, bool countRows) override;
+    DatabaseFacts inspect(const QString &database, bool readContents) override;
 
 private:
     QByteArray serviceName() const;
     QByteArray databaseName(const QString &path) const;
-    ServiceResult run(const QByteArray &request, const ServiceOutput &output);
+    // Runs one request to its end. `lastWords` is what the utility's last lines say when it
+    // finished its work; output that ends without them is a failure.
+    ServiceResult run(const QByteArray &request, const ServiceOutput &output, const QString &lastWords);
 
     ServiceLogin m_login;
 };

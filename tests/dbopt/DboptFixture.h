@@ -46,6 +46,23 @@ inline QString makeDatabase(const QString &path, int rows)
     return isql(path, sql);
 }
 
+// Damages a backup file as a full disk, a dropped network share or a bad sector leaves it:
+// "tail" loses its last 4 KiB, "middle" its second half, "last-block" has its last 2 KiB
+// overwritten.
+inline bool damageBackup(const QString &path, const QString &how)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || f.size() < 16384)
+        return false;
+    if (how == QLatin1String("tail"))
+        return f.resize(f.size() - 4096);
+    if (how == QLatin1String("middle"))
+        return f.resize(f.size() / 2);
+    if (how == QLatin1String("last-block"))
+        return f.seek(f.size() - 2048) && f.write(QByteArray(2048, '\x5a')) == 2048;
+    return false;
+}
+
 inline QByteArray digest(const QString &path)
 {
     QFile f(path);

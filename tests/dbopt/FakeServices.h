@@ -47,7 +47,7 @@ public:
         f.opened = QFile::exists(database);
         f.pageSize = 4096;
         if (countRows)
-            f.rows = {{QStringLiteral("T_A"), 10}, {QStringLiteral("T_B"), 20}};
+            f.contents.rows = {{QStringLiteral("T_A"), 10}, {QStringLiteral("T_B"), 20}};
         return f;
     }
 

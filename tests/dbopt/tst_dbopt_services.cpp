@@ -36,9 +36,9 @@ private slots:
         const DatabaseFacts original = services.inspect(m_source, true);
         QVERIFY2(original.opened, qPrintable(original.error));
         QCOMPARE(original.pageSize, 8192);
-        QCOMPARE(original.rows.value(QStringLiteral("T_CUSTOMER")), 1500);
-        QCOMPARE(original.rows.value(QStringLiteral("T_MCONTRACT")), 3000);
-        QVERIFY(original.rows.contains(QStringLiteral("T_MASTER")));
+        QCOMPARE(original.contents.rows.value(QStringLiteral("T_CUSTOMER")), 1500);
+        QCOMPARE(original.contents.rows.value(QStringLiteral("T_MCONTRACT")), 3000);
+        QVERIFY(original.contents.rows.contains(QStringLiteral("T_MASTER")));
         QVERIFY(!original.inUse);
 
         const QString backup = m_dir.filePath(QStringLiteral("local.fbk"));
@@ -57,14 +57,14 @@ private slots:
         const DatabaseFacts copy = services.inspect(restored, true);
         QVERIFY2(copy.opened, qPrintable(copy.error));
         QCOMPARE(copy.pageSize, 4096);
-        QCOMPARE(copy.rows, original.rows);
+        QCOMPARE(copy.contents.rows, original.contents.rows);
 
         // Only a new file is created: restoring onto an existing one is refused and leaves its
         // data be (the server opens it to find out, which rewrites its header page).
         const ServiceResult again = services.restore(backup, restored, 4096, {});
         QVERIFY(!again.ok);
         QVERIFY(!again.error.isEmpty());
-        QCOMPARE(services.inspect(restored, true).rows, original.rows);
+        QCOMPARE(services.inspect(restored, true).contents.rows, original.contents.rows);
     }
 
     // What the server reports as a failure comes back as one, with its words.
@@ -73,7 +73,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("backup of a missing database") << QStringLiteral("missing");
         QTest::newRow("restore of a file that is no backup") << QStringLiteral("garbage");
-        QTest::newRow("restore of a cut backup") << QStringLiteral("cut");
+        QTest::newRow("restore of a backup cut at its tail") << QStringLiteral("tail");
+        QTest::newRow("restore of a backup cut in the middle") << QStringLiteral("middle");
+        QTest::newRow("restore of a backup with its last block altered") << QStringLiteral("last-block");
     }
     void failuresAreReported()
     {
@@ -91,17 +93,11 @@ private slots:
                 f.write(QByteArray(100000, 'x'));
             } else {
                 QVERIFY(services.backup(m_source, backup, {}).ok);
-                QFile f(backup);
-                QVERIFY(f.resize(f.size() / 2));
+                QVERIFY(damageBackup(backup, kind));
             }
+            // The restore runs to the end of what it has and stops there; that is a failure,
+            // whatever it managed to make.
             result = services.restore(backup, dir.filePath(QStringLiteral("new.fdb")), 4096, {});
-            // The server may call the restore of a cut backup a success: what it made then lacks
-            // rows, which is why the compaction counts them before it trusts a new file.
-            if (kind == QLatin1String("cut") && result.ok) {
-                const DatabaseFacts made = services.inspect(dir.filePath(QStringLiteral("new.fdb")), true);
-                QVERIFY(made.rows != services.inspect(m_source, true).rows);
-                return;
-            }
         }
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
@@ -124,7 +120,7 @@ private slots:
         const QString restored = QFileInfo(server.databasePath()).absolutePath() + QStringLiteral("/server-restored.fdb");
         const ServiceResult r = services.restore(backup, restored, 4096, {});
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(services.inspect(restored, true).rows, services.inspect(server.databasePath(), true).rows);
+        QCOMPARE(services.inspect(restored, true).contents.rows, services.inspect(server.databasePath(), true).contents.rows);
 
         FirebirdServices wrong(ServiceLogin{QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("SYSDBA"),
                                             QStringLiteral("quietfern")});

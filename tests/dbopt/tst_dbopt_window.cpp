@@ -59,6 +59,22 @@ QStringList textsOf(const QTextEdit *box)
     return out;
 }
 
+// Shown and active, or the test fails: the steps' focus checks mean nothing in a window that
+// never became active (a platform that cannot activate windows only warns and goes on).
+bool showActive(QWidget *window)
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qWaitForWindowActive")));
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
 } // namespace
 
 class TestDboptWindow : public QObject
@@ -111,8 +127,7 @@ private slots:
         m_picker.answer = m_database;
         m_services = new FakeServices;
         m_window = new TvoVoDuzazeruzeveMainForm(*m_services, m_picker, {m_settings.path(), 0});
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY2(showActive(m_window), "the window did not become active");
     }
     void cleanup()
     {
@@ -300,6 +315,49 @@ private slots:
         QVERIFY(QFile::exists(m_settings.filePath(ToolSettings::kPlacementFile)));
     }
 
+    // A ZAVA.BAK the user made is theirs: no step of this run writes into it or deletes it. The
+    // backup goes under a free name, which the backup file box and the log show.
+    void usersBackupStays_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("ourBackup"); // what is left of the run's own backup
+        QTest::newRow("원본, then 종료") << QStringList{u"sButton1"_s, u"sButton5"_s} << QString();
+        QTest::newRow("백업, then 종료") << QStringList{u"sButton1"_s, u"sButton2"_s, u"sButton5"_s} << u"deleted"_s;
+        QTest::newRow("백업 twice") << QStringList{u"sButton1"_s, u"sButton2"_s, u"sButton1"_s, u"sButton2"_s} << u"kept"_s;
+        QTest::newRow("the whole run") << QStringList{u"sButton1"_s, u"sButton2"_s, u"sButton3"_s, u"sButton4"_s}
+                                      << u"deleted"_s;
+    }
+    void usersBackupStays()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, ourBackup);
+        const QString users = m_files->filePath(u"ZAVA.BAK"_s);
+        const QString ours = m_files->filePath(u"ZAVA-1.BAK"_s);
+        {
+            QFile f(users);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the user's own copy");
+        }
+        for (const QString &name : std::as_const(clicks)) {
+            if (name == u"sButton5"_s)
+                QTest::mouseClick(button("sButton5"), Qt::LeftButton);
+            else
+                click(name.toLatin1().constData());
+        }
+        QCOMPARE(contentOf(users), QByteArray("the user's own copy"));
+        QVERIFY(!QFile::exists(m_files->filePath(u"ZAVA-2.BAK"_s)));
+        if (ourBackup.isEmpty()) {
+            QVERIFY(!QFile::exists(ours));
+            return;
+        }
+        QCOMPARE(QFile::exists(ours), ourBackup == u"kept"_s);
+        QCOMPARE(textsOf(box("RichEdit2")), QStringList{ours});
+        QVERIFY2(textsOf(box("RichEdit3")).contains(users + u" 이미 있는 파일이라 그대로 둡니다. 이번 백업 파일: "_s + ours),
+                 qPrintable(textsOf(box("RichEdit3")).join(u'\n')));
+        if (clicks.last() == u"sButton4"_s)
+            QCOMPARE(textsOf(box("RichEdit5")).first(), ours + u" 백업 삭제"_s);
+    }
+
     void lookFile_data()
     {
         QTest::addColumn<QString>("stored");
@@ -339,12 +397,11 @@ private slots:
         const QString error = DboptFixture::makeDatabase(database, 2000);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         FirebirdServices services(ServiceLogin{QString(), 0, u"SYSDBA"_s, ToolSettings::servicePassword(m_settings.path())});
-        const QMap<QString, qint64> rows = services.inspect(database, true).rows;
+        const QMap<QString, qint64> rows = services.inspect(database, true).contents.rows;
         const qint64 sizeBefore = QFileInfo(database).size();
         m_picker.answer = database;
         TvoVoDuzazeruzeveMainForm window(services, m_picker, {m_settings.path(), 0});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY2(showActive(&window), "the window did not become active");
         // The helpers drive m_window: point them at this one for the run.
         TvoVoDuzazeruzeveMainForm *mine = std::exchange(m_window, &window);
         click("sButton1");
@@ -355,7 +412,7 @@ private slots:
         m_window = mine;
         QCOMPARE(result.last(), database + u" 최적화 완료"_s);
         const DatabaseFacts after = services.inspect(database, true);
-        QCOMPARE(after.rows, rows);
+        QCOMPARE(after.contents.rows, rows);
         QCOMPARE(after.pageSize, 4096);
         const qint64 sizeAfter = QFileInfo(database).size();
         QCOMPARE(window.findChild<QLabel *>(u"Label1"_s)->text(),

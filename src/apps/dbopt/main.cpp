@@ -8,11 +8,20 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     // The engine runs in this process; nothing of it may wait for typed input.
     std::freopen("/dev/null", "r", stdin);
+    // Standard output and error are files of their own even when started without them: the
+    // engine's console is read through the first, and a file opened later must never get
+    // either number.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0)
+        std::freopen("/dev/null", "w", stdout);
+    if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
+        std::freopen("/dev/null", "w", stderr);
     QApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
     // The local engine: no host name, the files are paths of this machine.

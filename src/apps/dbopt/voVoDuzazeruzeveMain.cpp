@@ -339,7 +339,14 @@ void TvoVoDuzazeruzeveMainForm::sButton1Click()
         emptyBox(RichEdit5);
         return;
     }
-    m_run = CompactionRun{.database = chosen, .backup = backupPathFor(chosen)};
+    CompactionRun next{.database = chosen, .backup = backupPathFor(chosen)};
+    // The same file again: the backup the last run made for it is still this program's own, to
+    // be replaced by the next backup rather than left beside it.
+    if (chosen == m_run.database && ownsBackup(m_run)) {
+        next.backup = m_run.backup;
+        next.backupMade = m_run.backupMade;
+    }
+    m_run = next;
     emptyBox(RichEdit1);
     emptyBox(RichEdit2);
     appendLine(RichEdit1, m_run.database, palette().color(QPalette::Text));
@@ -365,6 +372,10 @@ void TvoVoDuzazeruzeveMainForm::sButton2Click()
     CompactionRun *run = &m_run;
     runStep([run](CompactionSteps &steps, bool *) { return steps.backup(*run); },
             [this](bool ok, bool) {
+                // The backup may have gone under another name than the one shown (a file of
+                // that name was there already): show the one written.
+                emptyBox(RichEdit2);
+                appendLine(RichEdit2, m_run.backup, palette().color(QPalette::Text));
                 if (ok) {
                     m_state = State::BackedUp;
                     applyState();
@@ -409,8 +420,9 @@ void TvoVoDuzazeruzeveMainForm::sButton4Click()
         appendLine(RichEdit5, m_run.database + QStringLiteral(" 최적화 오류"), LineColour::Red);
         return;
     }
-    QFile::remove(m_run.backup);
-    appendLine(RichEdit5, m_run.backup + QStringLiteral(" 백업 삭제"), LineColour::Red);
+    // Only the backup this run made: a file of that name the user keeps is not ours to delete.
+    if (removeOwnBackup(m_run))
+        appendLine(RichEdit5, m_run.backup + QStringLiteral(" 백업 삭제"), LineColour::Red);
     pause(100);
     MyGauge->setValue(95);
     appendLine(RichEdit5, m_run.database + QStringLiteral(" 최적화 완료"), LineColour::Green);
@@ -426,11 +438,11 @@ void TvoVoDuzazeruzeveMainForm::sButton4Click()
     emit stepFinished();
 }
 
-// 종료: a backup that is not needed any more goes with the program.
+// 종료: the backup this run made is not needed any more and goes with the program.
 void TvoVoDuzazeruzeveMainForm::sButton5Click()
 {
-    if (!m_run.backup.isEmpty() && QFileInfo::exists(m_run.backup) && QFileInfo::exists(m_run.database))
-        QFile::remove(m_run.backup);
+    if (QFileInfo::exists(m_run.database))
+        removeOwnBackup(m_run);
     close();
 }
 
