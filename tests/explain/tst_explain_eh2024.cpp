@@ -259,6 +259,14 @@ void TestExplainEH2024::officetelRateFollowsAreaAndBox()
             f.type(u"105"_s, step.section(u'=', 1));
         }
     }
+    // The commission section as drawn, to look at.
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_SCREEN"); !keep.isEmpty()) {
+        QWidget *section = box;
+        while (section->parentWidget() && section->parentWidget()->objectName() != u"DocumentPaper")
+            section = section->parentWidget();
+        section->grab().save(QString::fromLocal8Bit(keep) + u"officetel-"_s + QString::fromLatin1(QTest::currentDataTag())
+                             + u".png"_s);
+    }
     QCOMPARE(f.text(u"1307"_s), rate);
     QCOMPARE(f.text(u"1301"_s), commission);
     QCOMPARE(box->isChecked(), boxTicked);
