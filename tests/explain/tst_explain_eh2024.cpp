@@ -273,7 +273,8 @@ void TestExplainEH2024::officetelRateFollowsAreaAndBox()
     QCOMPARE(box->isEnabled(), boxEnabled);
     QCOMPARE(f.text(u"1303"_s), u"₩30,000"_s);
     QCOMPARE(f.doc->commission().total, f.doc->commission().commission + 30000);
-    QVERIFY(f.doc->findChild<QLabel *>(u"slbl_SSR"_s)->text().startsWith(u"중개보수 계산내역 : [₩10,000,000+(₩500,000*100)]"_s));
+    const QString note = f.doc->findChild<QLabel *>(u"slbl_SSR"_s)->text();
+    QCOMPARE(note, u"중개보수 계산내역 : [₩10,000,000+(₩500,000*100)]"_s);
 }
 
 QTEST_MAIN(TestExplainEH2024)

@@ -375,7 +375,8 @@ void TestExplainPrint::placesToSign()
     int places = 0;
     for (const Report::Page &page : doc.pages)
         for (const Report::Item &i : page.items)
-            if (i.kind == Report::ItemKind::Text && (i.text.contains(u"서명 또는 날인"_s) || i.text.contains(u"서명 및 날인"_s))) {
+            if (i.kind == Report::ItemKind::Text
+                && (i.text.contains(u"서명 또는 날인"_s) || i.text.contains(u"서명 및 날인"_s))) {
                 ++places;
                 QVERIFY2(i.font.italic == italic, qPrintable(i.text));
             }
