@@ -225,9 +225,9 @@ bool calculateOfficetel(CommissionState &state, const QString &dealKind, double 
                         const Officetel &officetel, const QDate &contractDate, const QDate &today)
 {
     const QDate date = contractDate.isValid() ? contractDate : today;
-    // An area not entered cannot show the object qualifies.
-    const bool reduced = (!date.isValid() || date >= kOfficetelRatesFrom) && officetel.areaM2 > 0
-                         && officetel.areaM2 <= 85 && officetel.hasFacilities;
+    // A known area over 85 ㎡ rules the reduced rates out, whatever else is said of the object.
+    const bool reduced = (!date.isValid() || date >= kOfficetelRatesFrom) && officetel.hasFacilities
+                         && officetel.areaM2 <= 85;
     const char16_t *leaseRate = reduced ? u"0.4" : u"0.9";
     double commission = 0;
     if (dealKind == u"매매") {

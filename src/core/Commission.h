@@ -38,11 +38,12 @@ struct Officetel
 // that is not housing.
 inline const QDate kOfficetelRatesFrom{2015, 1, 6};
 
-// The calculation for a residential officetel, in place of calculate() for that object: when
-// its area is known and at most 85 ㎡ and it has its facilities, 0.5 % of a sale or exchange and
-// 0.4 % of a lease, with no cap; otherwise 0.9 %, the most that may be agreed for an object that
-// is not housing. Deal kinds, the monthly-rent base and note, the date rule and what is reset
-// are those of calculate(). True when the reduced rates applied.
+// The calculation for a residential officetel, in place of calculate() for that object: when it
+// has its facilities and its area is at most 85 ㎡, 0.5 % of a sale or exchange and 0.4 % of a
+// lease, with no cap; otherwise 0.9 %, the most that may be agreed for an object that is not
+// housing. An area not known (0) leaves the facilities alone to decide: the broker who states
+// them states the size too. Deal kinds, the monthly-rent base and note, the date rule and what
+// is reset are those of calculate(). True when the reduced rates applied.
 bool calculateOfficetel(CommissionState &state, const QString &dealKind, double amount, double rent,
                         const Officetel &officetel, const QDate &contractDate, const QDate &today);
 

@@ -174,8 +174,11 @@ void TestCommission::officetel_data()
     QTest::newRow("no facilities monthly x70") << monthly << 5e6 << 400e3 << 40.0 << false << y2025 << false << 33e6
                                                << u"0.9"_s << 297e3
                                                << u"중개수수료 계산내역 : [\\5,000,000+(\\400,000*70)]"_s;
-    QTest::newRow("area not entered") << sale << 300e6 << 0.0 << 0.0 << true << y2025 << false << 300e6 << u"0.9"_s
-                                      << 2.7e6 << QString();
+    // An area not entered leaves the facilities to decide.
+    QTest::newRow("area not entered") << sale << 300e6 << 0.0 << 0.0 << true << y2025 << true << 300e6 << u"0.5"_s
+                                      << 1.5e6 << QString();
+    QTest::newRow("area not entered, no facilities") << jeonse << 300e6 << 0.0 << 0.0 << false << y2025 << false
+                                                     << 300e6 << u"0.9"_s << 2.7e6 << QString();
 
     // The reduced rates took effect on 2015-01-06; without a contract date, today decides.
     QTest::newRow("2015-01-05") << sale << 300e6 << 0.0 << 59.0 << true << QDate(2015, 1, 5) << false << 300e6

@@ -118,8 +118,10 @@ struct ExplainFixture
         doc.reset(create());
         doc->show();
         QApplication::setActiveWindow(doc.get());
+        // Keys and focus go nowhere in a window that is not active: the test fails here rather
+        // than later, for a reason that is not its own.
         if (!QTest::qWaitForWindowActive(doc.get()))
-            qWarning("document window not active");
+            QTest::qFail("document window not active", __FILE__, __LINE__);
         return doc.get();
     }
 

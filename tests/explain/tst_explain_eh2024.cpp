@@ -24,6 +24,8 @@ private slots:
     void leaseChecksTakeInput();
     void wordingOfTheDay();
     void itemsOfTheLeaseFigures();
+    void officetelRateFollowsAreaAndBox_data();
+    void officetelRateFollowsAreaAndBox();
 };
 
 namespace {
@@ -160,13 +162,12 @@ void TestExplainEH2024::wordingOfTheDay()
     ExplainFixture f;
     QVERIFY(f.insertContract(ExplainFixture::contract(33, u"아파트"_s, u"전세"_s, 300000000)));
     openForm(f, 33, residential2024());
-    // The form on the paper; the calculation note beside the commission is the program's own.
+    // The form on the paper, the calculation note beside the commission included.
     const QWidget *sheet = f.doc->findChild<QWidget *>(u"DocumentPaper"_s);
     QVERIFY(sheet);
     QStringList shown;
     for (const QLabel *l : sheet->findChildren<QLabel *>())
-        if (l->objectName() != u"slbl_SSR")
-            shown << l->text();
+        shown << l->text();
     for (const QAbstractButton *b : sheet->findChildren<QAbstractButton *>())
         shown << b->text();
     if (const QByteArray keep = qgetenv("BROKER_KEEP_PDF"); !keep.isEmpty())
@@ -204,6 +205,76 @@ void TestExplainEH2024::itemsOfTheLeaseFigures()
     }
     QVERIFY(!residential2024().item(u"2201"_s));
     QVERIFY(residential2026().item(u"2201"_s) && residential2026().item(u"2205"_s));
+}
+
+void TestExplainEH2024::officetelRateFollowsAreaAndBox_data()
+{
+    // Steps: "area=<text>" types the 전용면적 and leaves it with Tab, "box" clicks the facilities
+    // box. A monthly rent of 10,000,000 and 500,000 a month is 60,000,000 on the lease basis.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("commission");
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<bool>("boxEnabled");
+    QTest::newRow("as opened: no area, the box says") << QStringList{} << u"0.4"_s << u"₩240,000"_s << true << true;
+    QTest::newRow("area up to 85 with the box") << QStringList{u"area=28.5"_s} << u"0.4"_s << u"₩240,000"_s << true
+                                                << true;
+    QTest::newRow("area over 85 whatever the box") << QStringList{u"area=90"_s} << u"0.9"_s << u"₩540,000"_s << true
+                                                   << false;
+    QTest::newRow("area corrected to 85") << QStringList{u"area=90"_s, u"area=85"_s} << u"0.4"_s << u"₩240,000"_s
+                                          << true << true;
+    QTest::newRow("area emptied again") << QStringList{u"area=120.5㎡"_s, u"area="_s} << u"0.4"_s << u"₩240,000"_s
+                                        << true << true;
+    QTest::newRow("box unticked, no area") << QStringList{u"box"_s} << u"0.9"_s << u"₩540,000"_s << false << true;
+    QTest::newRow("box unticked, area typed") << QStringList{u"box"_s, u"area=28.5"_s} << u"0.9"_s << u"₩540,000"_s
+                                              << false << true;
+    QTest::newRow("area typed, box unticked and ticked") << QStringList{u"area=28.5"_s, u"box"_s, u"box"_s} << u"0.4"_s
+                                                         << u"₩240,000"_s << true << true;
+}
+
+// The officetel's rate follows what the broker types into 전용면적 and the facilities box,
+// whichever changes last; typed expenses stay.
+void TestExplainEH2024::officetelRateFollowsAreaAndBox()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, rate);
+    QFETCH(QString, commission);
+    QFETCH(bool, boxTicked);
+    QFETCH(bool, boxEnabled);
+    ExplainFixture f;
+    QVariantMap contract = ExplainFixture::contract(34, u"오피스텔"_s, u"월세"_s, 1e7, 5e5);
+    contract.remove(u"M_C6"_s); // no area in the contract
+    QVERIFY(f.insertContract(contract));
+    openForm(f, 34, residential2024());
+    QCOMPARE(f.text(u"105"_s), QString());
+    auto *box = f.doc->findChild<QCheckBox *>(u"cb_OfficetelFacilities"_s);
+    QVERIFY(box);
+    f.type(u"1308"_s, u"30000"_s);
+
+    for (const QString &step : steps) {
+        if (step == u"box") {
+            f.doc->findChild<QScrollArea *>()->ensureWidgetVisible(box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        } else {
+            f.type(u"105"_s, step.section(u'=', 1));
+        }
+    }
+    // The commission section as drawn, to look at.
+    if (const QByteArray keep = qgetenv("BROKER_KEEP_SCREEN"); !keep.isEmpty()) {
+        QWidget *section = box;
+        while (section->parentWidget() && section->parentWidget()->objectName() != u"DocumentPaper")
+            section = section->parentWidget();
+        section->grab().save(QString::fromLocal8Bit(keep) + u"officetel-"_s + QString::fromLatin1(QTest::currentDataTag())
+                             + u".png"_s);
+    }
+    QCOMPARE(f.text(u"1307"_s), rate);
+    QCOMPARE(f.text(u"1301"_s), commission);
+    QCOMPARE(box->isChecked(), boxTicked);
+    QCOMPARE(box->isEnabled(), boxEnabled);
+    QCOMPARE(f.text(u"1303"_s), u"₩30,000"_s);
+    QCOMPARE(f.doc->commission().total, f.doc->commission().commission + 30000);
+    const QString note = f.doc->findChild<QLabel *>(u"slbl_SSR"_s)->text();
+    QCOMPARE(note, u"중개보수 계산내역 : [₩10,000,000+(₩500,000*100)]"_s);
 }
 
 QTEST_MAIN(TestExplainEH2024)

@@ -102,6 +102,12 @@ private slots:
     void fontsOfTheForm_data();
     void fontsOfTheForm();
     void placeholdersPrintNothing();
+    void placesToSign_data();
+    void placesToSign();
+    void landTaxBox_data();
+    void landTaxBox();
+    void nonResidentialSecondPage_data();
+    void nonResidentialSecondPage();
 };
 
 void TestExplainPrint::everyItemHasItsLabel()
@@ -340,6 +346,123 @@ void TestExplainPrint::placeholdersPrintNothing()
     QCOMPARE(doc.label(u"q_110"_s), QString());
     QCOMPARE(doc.label(u"q_104"_s), u"대"_s);
     QCOMPARE(doc.label(u"q_108"_s), u"선택"_s); // typed, not chosen from a list
+}
+
+void TestExplainPrint::placesToSign_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QDate>("version");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("places");
+    const QDate current(2020, 10, 27);
+    // The land and timber forms set them in italics, the building forms upright. Today's forms
+    // have each office's 소속공인중개사 sign too.
+    QTest::newRow("ET") << u"ET"_s << QDate() << true << 4;
+    QTest::newRow("ET 2020-10-27") << u"ET"_s << current << true << 6;
+    QTest::newRow("EG") << u"EG"_s << QDate() << true << 4;
+    QTest::newRow("EG 2020-10-27") << u"EG"_s << current << true << 6;
+    QTest::newRow("EH") << u"EH"_s << QDate() << false << 4;
+    QTest::newRow("EB") << u"EB"_s << QDate() << false << 4;
+}
+
+// "서명 또는 날인" of the two parties and "서명 및 날인" of the brokers.
+void TestExplainPrint::placesToSign()
+{
+    QFETCH(QString, kind);
+    QFETCH(QDate, version);
+    QFETCH(bool, italic);
+    const Report::Document doc = ExplainReport::build(kind, version, {});
+    int places = 0;
+    for (const Report::Page &page : doc.pages)
+        for (const Report::Item &i : page.items)
+            if (i.kind == Report::ItemKind::Text
+                && (i.text.contains(u"서명 또는 날인"_s) || i.text.contains(u"서명 및 날인"_s))) {
+                ++places;
+                QVERIFY2(i.font.italic == italic, qPrintable(i.text));
+            }
+    QTEST(places, "places");
+}
+
+void TestExplainPrint::landTaxBox_data()
+{
+    QTest::addColumn<QDate>("version");
+    QTest::newRow("original") << QDate();
+    QTest::newRow("2020-10-27") << QDate(2020, 10, 27);
+}
+
+// The land form's tax line reads "[    ]  : 부가가치세 포함", its tick inside the brackets.
+void TestExplainPrint::landTaxBox()
+{
+    QFETCH(QDate, version);
+    const Report::Document doc = ExplainReport::build(u"ET"_s, version, {{u"q_1305"_s, u"√"_s}});
+    const Report::Item *line = nullptr;
+    const Report::Item *tick = nullptr;
+    int lines = 0;
+    for (const Report::Page &page : doc.pages)
+        for (const Report::Item &i : page.items) {
+            if (i.kind == Report::ItemKind::Text && i.text.contains(u"부가가치세 포함"_s)) {
+                line = &i;
+                ++lines;
+            }
+            if (i.name == u"q_1305")
+                tick = &i;
+        }
+    QCOMPARE(lines, 1);
+    QVERIFY(line && tick);
+    QCOMPARE(line->text, u"[    ]  : 부가가치세 포함"_s);
+    const double bracketsEnd = line->mm.left() + Report::textWidthMm(u"[    ]"_s, line->font);
+    QVERIFY(tick->mm.center().x() > line->mm.left() && tick->mm.center().x() < bracketsEnd);
+    QVERIFY(qAbs(tick->mm.center().y() - line->mm.center().y()) < 0.5);
+}
+
+void TestExplainPrint::nonResidentialSecondPage_data()
+{
+    // The first line of a region's caption (or text) and the region's top and bottom, in mm
+    // from the top of the band.
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    auto row = [](const char *name, const QString &caption, double top, double bottom) {
+        QTest::newRow(name) << caption << top << bottom;
+    };
+    row("amounts", u"⑥거래예정금액 등"_s, 15, 32);
+    row("taxes", u"⑦취득시부담할"_s, 32, 44);
+    row("heading II", u"Ⅱ. 중개업자 세부 확인사항"_s, 44, 52);
+    row("unregistered rights", u"⑧실제권리관계 또는"_s, 52, 72);
+    row("facilities", u"⑨내ㆍ외부"_s, 72, 149);
+    row("walls", u"⑩벽면"_s, 149, 164);
+    row("heading III", u"Ⅲ. 중개수수료 등에 관한 사항"_s, 164, 170);
+    row("commission", u"⑪중개수수료"_s, 170, 202);
+    row("receipt", u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」"_s, 202, 219);
+    row("seller", u"매 도 인"_s, 219, 231.5);
+    row("buyer", u"매 수 인"_s, 231.5, 244);
+    row("brokers", u"중개업자"_s, 244, 281);
+}
+
+// The regions of the non-residential form's second page stand where the form has them: the
+// box at the left edge that holds each region's caption.
+void TestExplainPrint::nonResidentialSecondPage()
+{
+    QFETCH(QString, caption);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    const Report::Document doc = ExplainReport::build(u"EB"_s, QDate(), {});
+    const Report::Page &page = doc.pages.at(1);
+    const double bandTop = 7; // the page's top margin
+    const double left = 5;
+    const Report::Item *text = nullptr;
+    for (const Report::Item &i : page.items)
+        if (i.kind == Report::ItemKind::Text && i.text.startsWith(caption) && !text)
+            text = &i;
+    QVERIFY2(text, qPrintable(caption));
+    const Report::Item *box = nullptr;
+    for (const Report::Item &i : page.items)
+        if (i.kind == Report::ItemKind::Frame && qAbs(i.mm.left() - left) < 0.05 && i.mm.contains(text->mm.center())
+            && (!box || i.mm.height() < box->mm.height()))
+            box = &i;
+    QVERIFY(box);
+    QCOMPARE(qRound((box->mm.top() - bandTop) * 10) / 10.0, top);
+    QCOMPARE(qRound((box->mm.bottom() - bandTop) * 10) / 10.0, bottom);
 }
 
 QTEST_MAIN(TestExplainPrint)

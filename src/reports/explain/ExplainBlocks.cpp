@@ -172,30 +172,30 @@ double roadAndTransport(FormSheet &s, double y, double r, double groupX)
     return y + 3 * r;
 }
 
-double amounts(FormSheet &s, double y, const QString &caption)
+double amounts(FormSheet &s, double y, const QString &caption, double r)
 {
-    s.caption(0, y, C1, 15, caption, kSmall);
-    s.caption(C1, y, V - C1, 7.5, u"거래예정금액"_s, kCaption);
-    cell(s, V, y, W - V, 7.5, u"q_701"_s);
-    s.caption(C1, y + 7.5, V - C1, 7.5, u"개별공시지가(㎡당)"_s, kSmall);
-    cell(s, V, y + 7.5, 120 - V, 7.5, u"q_702"_s);
-    s.caption(120, y + 7.5, 30, 7.5, u"건물(주택)공시가격"_s, kSmall);
-    cell(s, 150, y + 7.5, W - 150, 7.5, u"q_703"_s);
-    return y + 15;
+    s.caption(0, y, C1, 2 * r, caption, kSmall);
+    s.caption(C1, y, V - C1, r, u"거래예정금액"_s, kCaption);
+    cell(s, V, y, W - V, r, u"q_701"_s);
+    s.caption(C1, y + r, V - C1, r, u"개별공시지가(㎡당)"_s, kSmall);
+    cell(s, V, y + r, 120 - V, r, u"q_702"_s);
+    s.caption(120, y + r, 30, r, u"건물(주택)공시가격"_s, kSmall);
+    cell(s, 150, y + r, W - 150, r, u"q_703"_s);
+    return y + 2 * r;
 }
 
-double taxes(FormSheet &s, double y, const QString &caption)
+double taxes(FormSheet &s, double y, const QString &caption, double h)
 {
-    s.caption(0, y, C1, 11, caption, kSmall);
+    s.caption(0, y, C1, h, caption, kSmall);
     const double taxX[3] = {C1, 100, 150};
     const QString names[3] = {u"취 득 세"_s, u"농어촌특별세"_s, u"지방교육세"_s};
     for (int n = 0; n < 3; ++n) {
         const double x = taxX[n];
         const double end = n == 2 ? W : taxX[n + 1];
-        s.caption(x, y, 22, 11, names[n], kCaption);
-        cellWithUnit(s, x + 22, y, end - x - 22, 11, u"q_80%1"_s.arg(n + 1), u"%"_s);
+        s.caption(x, y, 22, h, names[n], kCaption);
+        cellWithUnit(s, x + 22, y, end - x - 22, h, u"q_80%1"_s.arg(n + 1), u"%"_s);
     }
-    return y + 11;
+    return y + h;
 }
 
 double unregisteredRights(FormSheet &s, double y, double h, const QString &caption)
@@ -213,22 +213,34 @@ QStringList receiptLines()
             u"위 중개대상물에 관하여 확인ㆍ설명을 듣고, 중개업자가 작성ㆍ교부하는 본 확인ㆍ설명서를 수령합니다."_s};
 }
 
+Report::Font signFont(const Closing &c)
+{
+    Report::Font f = kSmall;
+    f.italic = c.italicSigns;
+    return f;
+}
+
 double commission(FormSheet &s, double y, const Closing &c)
 {
-    const double r = 7.5;
+    const double h = c.commissionHeight;
+    const double r = h / 4;
     const double capW = 20;
     const double val = C1 + capW;
     const double right = 92;
-    s.caption(0, y, C1, 30, c.caption, kCaption);
+    s.caption(0, y, C1, h, c.caption, kCaption);
     const QString captions[4] = {u"중개수수료"_s, u"V. A. T"_s, u"실      비"_s, u"계"_s};
     for (int n = 0; n < 4; ++n) {
         s.caption(C1, y + n * r, capW, r, captions[n], kCaption);
         cell(s, val, y + n * r, right - val, r, u"q_130%1"_s.arg(n + 1));
     }
-    s.frame(right, y, W - right, 30);
+    s.frame(right, y, W - right, h);
     s.text(right + 2, y + 0.5, 30, 5, u"<산 출 내 역> "_s, kCaption);
-    s.blanks(right + 60, y + 0.5, 8, 5, u"[  ]"_s, {u"q_1305"_s}, kCaption);
-    s.text(right + 67, y + 0.5, 35, 5, c.vatText, kCaption);
+    if (c.vatLine.isEmpty()) {
+        s.blanks(right + 60, y + 0.5, 8, 5, u"[  ]"_s, {u"q_1305"_s}, kCaption);
+        s.text(right + 67, y + 0.5, 35, 5, c.vatText, kCaption);
+    } else {
+        s.blanks(right + 60, y + 0.5, W - right - 62, 5, c.vatLine, {u"q_1305"_s}, kCaption);
+    }
     s.text(right + 2, y + 6, 22, 5, u"중개수수료 :"_s, kCaption);
     s.value(u"q_1306"_s, right + 25, y + 6, 40, 5, kData);
     s.text(right + 66, y + 6, 5, 5, u"X"_s, kCaption);
@@ -238,13 +250,14 @@ double commission(FormSheet &s, double y, const Closing &c)
     s.value(u"q_1308"_s, right + 25, y + 11.5, 40, 5, kData);
     for (int n = 0; n < c.note.size(); ++n)
         s.text(right + 2, y + 17 + n * 4.2, W - right - 4, 4.2, c.note.at(n), kSmall);
-    return y + 30;
+    return y + h;
 }
 
 double receipt(FormSheet &s, double y, const Closing &c)
 {
     const double pitch = 4.5;
-    const double dateY = y + 1.5 + c.receipt.size() * pitch;
+    // A receipt taller than its lines need has the date at its foot.
+    const double dateY = qMax(y + 1.5 + c.receipt.size() * pitch, y + c.receiptHeight - 5.5);
     s.frame(0, y, W, dateY + 5.5 - y);
     for (int n = 0; n < c.receipt.size(); ++n)
         s.text(2, y + 1 + n * pitch, W - 4, pitch, c.receipt.at(n), c.receiptFont);
@@ -261,7 +274,7 @@ double receipt(FormSheet &s, double y, const Closing &c)
 
 namespace {
 
-double parties(FormSheet &s, double top)
+double parties(FormSheet &s, double top, const Report::Font &sign)
 {
     const double r = 6.25;
     auto party = [&](double y, const QString &caption, int first) {
@@ -279,7 +292,7 @@ double parties(FormSheet &s, double top)
         // The place to sign is the right end of the name's cell, as the brokers' is.
         s.frame(128, y + r, W - 128, r);
         s.value(n(4), 128 + 1.2, y + r, 175 - 128 - 2.4, r, kData);
-        s.lines(175, y + r, W - 175, r, u"서명 또는 날인"_s, kSmall);
+        s.lines(175, y + r, W - 175, r, u"서명 또는 날인"_s, sign);
     };
     party(top, u"매 도 인\n(임 대 인)"_s, 1401);
     party(top + 2 * r, u"매 수 인\n(임 차 인)"_s, 1501);
@@ -287,7 +300,7 @@ double parties(FormSheet &s, double top)
 }
 
 // The office's broker at the left, the co-broker at the right.
-void brokers(FormSheet &s, double y, double r)
+void brokers(FormSheet &s, double y, double r, const Report::Font &sign)
 {
     const double half = (W - C1) / 2;
     s.caption(0, y, C1, 5 * r, u"중개업자"_s, kCaption);
@@ -302,7 +315,7 @@ void brokers(FormSheet &s, double y, double r)
                 // The name keeps clear of the place to sign.
                 s.frame(x + 24, y + n * r, half - 24, r);
                 s.value(name, x + 24 + 1.2, y + n * r, half - 24 - 2.4 - 21, r, kData);
-                s.text(x + half - 21, y + n * r, 20, r, u"서명 및 날인"_s, kSmall, kRight);
+                s.text(x + half - 21, y + n * r, 20, r, u"서명 및 날인"_s, sign, kRight);
             } else {
                 cell(s, x + 24, y + n * r, half - 24, r, name);
             }
@@ -314,13 +327,13 @@ void brokers(FormSheet &s, double y, double r)
 
 double closing(FormSheet &s, double top, double bottom, const Closing &c)
 {
-    double y = band(s, top, 7, u"Ⅲ. 중개수수료 등에 관한 사항"_s);
+    double y = band(s, top, c.headingHeight, u"Ⅲ. 중개수수료 등에 관한 사항"_s);
     y = commission(s, y, c);
     y = receipt(s, y, c);
-    y = parties(s, y);
+    y = parties(s, y, signFont(c));
     // The brokers take the rest, at least the usual rows.
     const double r = qMax(6.6, (bottom - y) / 5);
-    brokers(s, y, r);
+    brokers(s, y, r, signFont(c));
     return y + 5 * r;
 }
 

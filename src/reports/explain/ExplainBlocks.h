@@ -74,9 +74,9 @@ double landUse(FormSheet &s, double top);
 // subway row (the block caption is the caller's).
 double roadAndTransport(FormSheet &s, double top, double rowHeight, double groupX);
 
-// The expected amount and official prices (15 mm), the taxes (11 mm).
-double amounts(FormSheet &s, double top, const QString &caption);
-double taxes(FormSheet &s, double top, const QString &caption);
+// The expected amount and official prices (two rows, 15 mm), the taxes (11 mm).
+double amounts(FormSheet &s, double top, const QString &caption, double rowHeight = 7.5);
+double taxes(FormSheet &s, double top, const QString &caption, double height = 11);
 // The unregistered rights memo q_901 over `height`.
 double unregisteredRights(FormSheet &s, double top, double height, const QString &caption);
 
@@ -118,10 +118,16 @@ struct Closing
     QString caption;        // "⑬중개수수료\n및 실비의 금\n액과 산출내역"
     QStringList note;       // the rate note in the calculation cell
     QString vatText = QStringLiteral(": 부가가치세 포함");
+    // The tax box and its text as one line ("[    ]  : 부가가치세 포함"); empty: "[  ]", then vatText.
+    QString vatLine;
     QStringList receipt;    // lines of the receipt text
     Report::Font receiptFont = kSmall;
+    bool italicSigns = false;      // "서명 또는 날인", "서명 및 날인" in italics
+    double headingHeight = 7;      // the band of heading Ⅲ
+    double commissionHeight = 30;
+    double receiptHeight = 0;      // 0: as its lines need
 };
-// The commission cells and the calculation box (30 mm).
+// The commission cells and the calculation box (30 mm unless the closing says otherwise).
 double commission(FormSheet &s, double top, const Closing &c);
 // The receipt text and the date under it.
 double receipt(FormSheet &s, double top, const Closing &c);
@@ -130,9 +136,9 @@ double receipt(FormSheet &s, double top, const Closing &c);
 double closing(FormSheet &s, double top, double bottom, const Closing &c);
 // The usual receipt text, in two lines.
 QStringList receiptLines();
-// The commission cell (30 mm) and the receipt with the date, as parts of a closing block.
-double commission(FormSheet &s, double top, const Closing &c);
-double receipt(FormSheet &s, double top, const Closing &c);
+// The commission cell and the receipt with the date, as parts of a closing block (above).
+// The font of the places to sign.
+Report::Font signFont(const Closing &c);
 
 // The closing block of today's forms: the parties give their date of birth (q_3041, q_3042) and
 // each office's 소속공인중개사 signs (q_3043, q_3044); in today's wording. Spread to `bottom`.

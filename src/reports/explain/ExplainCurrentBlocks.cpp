@@ -44,7 +44,8 @@ namespace {
 constexpr double kPartyRow = 6.25;
 
 // Address and name with the place to sign; date of birth and telephone.
-double party(FormSheet &s, double y, const QString &caption, int first, const QString &birth)
+double party(FormSheet &s, double y, const QString &caption, int first, const QString &birth,
+             const Report::Font &sign)
 {
     const double r = kPartyRow;
     auto n = [first](int offset) { return u"q_%1"_s.arg(first + offset); };
@@ -55,7 +56,7 @@ double party(FormSheet &s, double y, const QString &caption, int first, const QS
     s.caption(nameX, y, 18, r, u"성       명"_s, kCaption);
     s.frame(nameX + 18, y, W - nameX - 18, r);
     s.value(n(4), nameX + 18 + 1.2, y, 175 - nameX - 18 - 2.4, r, kData);
-    s.lines(175, y, W - 175, r, u"(서명 또는 날인)"_s, kSmall);
+    s.lines(175, y, W - 175, r, u"(서명 또는 날인)"_s, sign);
     s.caption(C1, y + r, 24, r, u"생 년 월 일"_s, kCaption);
     cell(s, C1 + 24, y + r, nameX - C1 - 24, r, birth);
     s.caption(nameX, y + r, 18, r, u"전 화 번 호"_s, kCaption);
@@ -64,7 +65,7 @@ double party(FormSheet &s, double y, const QString &caption, int first, const QS
 }
 
 // The office's 개업공인중개사 at the left, the co-broker's at the right.
-void brokers(FormSheet &s, double y, double r)
+void brokers(FormSheet &s, double y, double r, const Report::Font &sign)
 {
     const double half = (W - C1) / 2;
     const double capW = 25;
@@ -88,7 +89,7 @@ void brokers(FormSheet &s, double y, double r)
                 // The name keeps clear of the place to sign.
                 s.frame(x + capW, top, half - capW, r);
                 s.value(rows[n].second, x + capW + 1.2, top, half - capW - 2.4 - 21, r, kData);
-                s.text(x + half - 21, top, 20, r, u"(서명 및 날인)"_s, kSmall, kRight);
+                s.text(x + half - 21, top, 20, r, u"(서명 및 날인)"_s, sign, kRight);
             } else {
                 cell(s, x + capW, top, half - capW, r, rows[n].second);
             }
@@ -100,14 +101,15 @@ void brokers(FormSheet &s, double y, double r)
 
 double currentClosing(FormSheet &s, double top, double bottom, const Closing &c)
 {
-    double y = band(s, top, 7, u"Ⅲ. 중개보수 등에 관한 사항"_s);
+    double y = band(s, top, c.headingHeight, u"Ⅲ. 중개보수 등에 관한 사항"_s);
     y = commission(s, y, c);
     y = receipt(s, y, c);
-    y = party(s, y, u"매 도 인\n(임 대 인)"_s, 1401, u"q_3041"_s);
-    y = party(s, y, u"매 수 인\n(임 차 인)"_s, 1501, u"q_3042"_s);
+    const Report::Font sign = signFont(c);
+    y = party(s, y, u"매 도 인\n(임 대 인)"_s, 1401, u"q_3041"_s, sign);
+    y = party(s, y, u"매 수 인\n(임 차 인)"_s, 1501, u"q_3042"_s, sign);
     // The brokers take the rest, at least the usual rows.
     const double r = qMax(6.6, (bottom - y) / 6);
-    brokers(s, y, r);
+    brokers(s, y, r, sign);
     return y + 6 * r;
 }
 

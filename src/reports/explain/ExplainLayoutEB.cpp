@@ -31,8 +31,7 @@ void page1(FormSheet &s)
 void page2(FormSheet &s)
 {
     s.text(160, 0, W - 160, 5.5, u"(제2쪽)"_s, kSmall, kRight);
-    // The page mark takes the room the taxes leave.
-    taxes(s, amounts(s, 18, u"⑥거래예정금액 등"_s), u"⑦취득시부담할\n조세의 종류 및 세율"_s);
+    taxes(s, amounts(s, 15, u"⑥거래예정금액 등"_s, 8.5), u"⑦취득시부담할\n조세의 종류 및 세율"_s, 12);
     band(s, 44, 8, u"Ⅱ. 중개업자 세부 확인사항"_s);
     unregisteredRights(s, 52, 20, u"⑧실제권리관계 또는\n공시되지 않은\n물건의 권리 사항"_s);
     facilities(s, 72, u"⑨내ㆍ외부\n시설물의 상태\n(건축물)"_s);
@@ -44,7 +43,10 @@ void page2(FormSheet &s)
                       u"정한 요율한도에서 중개의뢰인과 중개업자가 서로 협의하여 결정하 "_s,
                       u"도록 한 요율에 따르며 부가가치세는 별도로 부과될 수 있습니다."_s},
              .vatText = u"부가가치세 포함"_s,
-             .receipt = receiptLines()});
+             .receipt = receiptLines(),
+             .headingHeight = 6,
+             .commissionHeight = 32,
+             .receiptHeight = 17});
     paperNote(s);
 }
 

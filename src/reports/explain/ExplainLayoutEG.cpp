@@ -29,7 +29,8 @@ void page2(FormSheet &s)
              .note = {u"※ 중개수수료는 거래금액의 1천분의 9 이내에서 중개의뢰인과"_s,
                       u"중개업자가 서로 협의하여 결정하며 부가가치세는 별도로 "_s, u"부과될 수 있습니다."_s},
              .receipt = receiptLines(),
-             .receiptFont = Report::Font::sans(9)}); // 12 px
+             .receiptFont = Report::Font::sans(9), // 12 px
+             .italicSigns = true});
     paperNote(s, kPage2Bottom - 5);
 }
 

@@ -27,10 +27,12 @@ void page2(FormSheet &s)
             {.caption = u"⑨중개수수료\n및 실비의 금\n액과 산출내역"_s,
              .note = {u"※ 중개수수료는 거래금액의 1천분의 9 이내에서 중개의뢰인과 "_s,
                       u"중개업자가 서로 협의하여 결정하며, 부가가치세는 별도로 "_s, u"부과될 수 있습니다."_s},
+             .vatLine = u"[    ]  : 부가가치세 포함"_s,
              .receipt = {u"「공인중개사의 업무 및 부동산 거래신고에 관한 법률」 제25조제3항 및 같은 법 시행령 제21조에 따라 "_s,
                          u"거래당사자는 중개업자로부터 위 중개대상물에 관하여 확인ㆍ설명을 듣고, 중개업자가 작성ㆍ교부하는 "_s,
                          u"본 확인ㆍ설명서를 수령합니다."_s},
-             .receiptFont = Report::Font::sans(11.25)});
+             .receiptFont = Report::Font::sans(11.25),
+             .italicSigns = true});
     paperNote(s, kPage2Bottom - 5);
 }
 

@@ -29,7 +29,9 @@ void page2(FormSheet &s)
                     .note = {u"※ 중개보수는 거래금액의 1천분의 9 이내에서 중개의뢰인과"_s,
                              u"개업공인중개사가 서로 협의하여 결정하며, 부가가치세는 별도로"_s,
                              u"부과될 수 있습니다."_s},
-                    .receipt = currentReceiptLines()});
+                    .vatLine = u"[    ]  : 부가가치세 포함"_s,
+                    .receipt = currentReceiptLines(),
+                    .italicSigns = true});
     paperNote(s, kPage2Bottom - 5);
 }
 

@@ -302,6 +302,10 @@ void ExplainDocument::reject()
 
 ExplainDocument::~ExplainDocument()
 {
+    // The field that has the focus loses it only when the window's children go, after this
+    // document's members: its editing-finished handler must not run then.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        disconnect(edit, nullptr, this, nullptr);
     if (m_form.instance && m_ctx.global.*m_form.instance == this)
         m_ctx.global.*m_form.instance = nullptr;
 }
@@ -316,7 +320,16 @@ QString ExplainDocument::titleOf(const Description &form)
 
 QString ExplainDocument::noteCaption() const
 {
-    return m_form.version.isValid() ? u"중개보수 계산 내역 :"_s : kNoteCaption;
+    return inFormWording(kNoteCaption);
+}
+
+QString ExplainDocument::inFormWording(QString text) const
+{
+    // Every later form says 중개보수 where the original said 중개수수료.
+    if (m_form.version.isValid())
+        for (const auto &[from, to] : wordingSince2014())
+            text.replace(from, to);
+    return text;
 }
 
 const Description &ExplainDocument::formFor(ScreenContext &ctx, const QString &kind)
@@ -902,8 +915,10 @@ bool ExplainDocument::contractDataRead(const QVariantMap *read)
     m_rent = contract.value(ContractTable::columnOf(u"rent"_s)).toDouble();
     // Older rows hold the date without leading zeros ("2028-4-1").
     const QDate contractDate = ExplainTable::dateValue(text(ContractTable::columnOf(u"signed"_s))).toDate();
+    // An officetel is taken to have its facilities until the broker says otherwise.
     if (m_officetelFacilities)
-        m_officetelFacilities->setChecked(!m_form.officetelBox.isEmpty() && isChecked(m_form.officetelBox));
+        m_officetelFacilities->setChecked(officetelRuleApplies());
+    enableFacilitiesBox();
     commissionAmountCalculate(deal, contractDate);
 
     // 6. The confirmation date is the contract's date.
@@ -951,7 +966,7 @@ void ExplainDocument::commissionAmountCalculate(const QString &deal, const QDate
         setText(u"1306"_s, base);
         setText(u"1307"_s, m_commission.rate);
         if (m_note)
-            m_note->setText(m_commission.note.isEmpty() ? noteCaption() : shownAmount(m_commission.note));
+            m_note->setText(m_commission.note.isEmpty() ? noteCaption() : inFormWording(shownAmount(m_commission.note)));
     }
     showCommission();
     setText(u"1308"_s, u"0"_s);

@@ -96,6 +96,8 @@ public:
     // Design caption of the calculation note (the original form's wording).
     static const QString kNoteCaption;
     QString noteCaption() const;
+    // A text of the original form in the wording of this document's form.
+    QString inFormWording(QString text) const;
 
 public slots:
     void b_SaveClick();
@@ -138,8 +140,10 @@ private:
     QWidget *officetelFacilitiesBox(QWidget *parent);
     void suggestPriority(const QDate &basis);
     void priorityBasisLeft();
-    // The commission again, after the officetel boxes changed.
+    // The commission again, after the officetel boxes or the area changed.
     void officetelChanged();
+    void areaLeft();
+    void enableFacilitiesBox();
     void connectFigures();
     // The facilities box of a stored document: ticked when its rate is the officetel's.
     void showOfficetelRate();

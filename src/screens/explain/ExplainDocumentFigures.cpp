@@ -27,6 +27,9 @@ QString rowText(const PriorityRepayment::Row &row)
     return u"%1: %2만원 이하 / %3만원"_s.arg(row.region, manwon(row.smallTenantMax), manwon(row.priorityAmount));
 }
 
+// 전용면적 of the building forms.
+const QString kAreaItem = u"105"_s;
+
 } // namespace
 
 QWidget *ExplainDocument::priorityBasisField(QWidget *parent)
@@ -106,7 +109,7 @@ double ExplainDocument::exclusiveArea() const
 {
     // The area as typed, unit or remarks after it included ("84.97㎡", "59.9 (25평)").
     static const QRegularExpression number(u"^\\s*([0-9]+(?:\\.[0-9]+)?)"_s);
-    const QRegularExpressionMatch m = number.match(textOf(u"105"_s).remove(u','));
+    const QRegularExpressionMatch m = number.match(textOf(kAreaItem).remove(u','));
     return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
@@ -129,8 +132,12 @@ QDate ExplainDocument::confirmationDate() const
 
 void ExplainDocument::connectFigures()
 {
+    if (m_form.officetelBox.isEmpty())
+        return;
     if (auto *box = qobject_cast<QAbstractButton *>(control(m_form.officetelBox)))
         connect(box, &QAbstractButton::clicked, this, &ExplainDocument::officetelChanged);
+    if (auto *area = qobject_cast<QLineEdit *>(control(kAreaItem)))
+        connect(area, &QLineEdit::editingFinished, this, &ExplainDocument::areaLeft);
 }
 
 void ExplainDocument::showOfficetelRate()
@@ -139,12 +146,32 @@ void ExplainDocument::showOfficetelRate()
         return;
     const QString rate = textOf(u"1307"_s).trimmed();
     m_officetelFacilities->setChecked(officetelRuleApplies() && (rate == u"0.5" || rate == u"0.4"));
+    enableFacilitiesBox();
+}
+
+void ExplainDocument::enableFacilitiesBox()
+{
+    // The box has no say over an object that is no officetel or whose typed area is over 85 ㎡;
+    // it keeps its tick for when it has again.
+    if (m_officetelFacilities)
+        m_officetelFacilities->setEnabled(officetelRuleApplies() && exclusiveArea() <= 85);
+}
+
+void ExplainDocument::areaLeft()
+{
+    const QString typed = textOf(kAreaItem);
+    if (m_applying || typed == m_taken.value(kAreaItem))
+        return;
+    m_taken.insert(kAreaItem, typed);
+    if (officetelRuleApplies())
+        officetelChanged();
 }
 
 void ExplainDocument::officetelChanged()
 {
     if (m_applying)
         return;
+    enableFacilitiesBox();
     // Expenses the broker typed stay; only the rate, the commission and what follows change.
     const QString expenses = textOf(u"1308"_s);
     commissionAmountCalculate(shownDeal(), confirmationDate());

@@ -237,7 +237,7 @@ Section amountSection(const QString &caption)
 Section taxSection(const QString &caption)
 {
     return {caption,
-            {{{}, {}, u"취 득 세 {801} %      농어촌특별세 {802} %      지방교육세 {803} %"_s}},
+            {{{}, {}, u"취득세 {801} %      농어촌특별세 {802} %      지방교육세 {803} %"_s}},
             SectionStyle::Grid,
             2};
 }
@@ -264,7 +264,7 @@ Section landUseSection(bool building)
 
 QString travel(int first, const QString &place)
 {
-    return u"( {%1} ) %2  소요시간: ( {%3} {%4} )   약 {%5} 분"_s.arg(QString::number(first), place,
+    return u"( {%1} ) %2    소요시간:( {%3} , {%4} )     약 ( {%5} )분"_s.arg(QString::number(first), place,
                                                                      QString::number(first + 1),
                                                                      QString::number(first + 2),
                                                                      QString::number(first + 3));

@@ -40,13 +40,14 @@ QList<Section> landSections()
     s.append(evidenceSections());
     s.append({u"①대상물건의\n표  시"_s,
               {{u"토  지"_s, u"소 재 지"_s, u"{101}"_s},
-               {u"토  지"_s, u"면  적(㎡)"_s, u"{102}    지목:  공부상 지목 {103}   실제이용 상태 {104}"_s}}});
+               {u"토  지"_s, u"면  적"_s, u"{102}"_s},
+               {u"토  지"_s, u"지  목"_s, u"공부상 지목 {103}\n실제이용 상태 {104}"_s}}});
     s.append({u"②권리관계"_s,
               {{u"소유권에 관한 사항"_s, u"토  지"_s, u"{201}"_s},
                {u"소유권 외의\n권리사항"_s, u"토  지"_s, u"{203}"_s}}});
     s.append(landUseSection(false));
     s.append({u"④입지조건"_s, roadAndTransportRows()});
-    s.append({u"⑤비선호시설\n(1km이내)"_s, {{{}, {}, u"{601}  {602}   (종류 및 위치 : {603} )"_s}}});
+    s.append({u"⑤비선호시설\n(1km이내)"_s, {{{}, {}, u"{601}  {602}   (종류 및 위치  : {603} )"_s}}});
     Section amounts = amountSection(u"⑥거래예정금액 등"_s);
     Section taxes = taxSection(u"⑦취득시부담할\n조세의 종류 및 세율"_s);
     amounts.page = taxes.page = 1;
