@@ -630,7 +630,8 @@ void TestShell::programsStartedGetTheSignals()
     {
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\ngrep SigBlk /proc/$$/status > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(out).toUtf8());
+        // grep itself reports: a shell's own mask is briefly all blocked while it waits for a child.
+        f.write(QStringLiteral("#!/bin/sh\nexec grep SigBlk /proc/self/status > '%1.tmp'\n").arg(out).toUtf8());
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     sigset_t set, previous;
@@ -642,8 +643,8 @@ void TestShell::programsStartedGetTheSignals()
     const bool started = desktop.startProgram(script);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     QVERIFY(started);
-    QTRY_VERIFY(QFile::exists(out));
-    QFile f(out);
+    QTRY_VERIFY(QFile(out + QStringLiteral(".tmp")).size() > 0); // one line, written at once
+    QFile f(out + QStringLiteral(".tmp"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const qulonglong blocked = QString::fromLatin1(f.readAll()).section(QLatin1Char(':'), 1).trimmed().toULongLong(nullptr, 16);
     QCOMPARE(blocked & ((1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1))), 0ull);
