@@ -7,18 +7,9 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QProcess>
 
 namespace {
 
-bool startDetachedProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setChildProcessModifier(&TerminationSignals::openAllInChild);
-    return process.startDetached();
-}
 
 QMessageBox::Icon iconOf(MessageKind kind)
 {
@@ -89,12 +80,12 @@ void QtDesktop::openUrl(const QUrl &url)
 {
     // Through the desktop's opener where there is one, so the browser does not inherit the
     // office program's blocked signals.
-    if (!url.isLocalFile() && startDetachedProgram(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}))
+    if (!url.isLocalFile() && TerminationSignals::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}))
         return;
     QDesktopServices::openUrl(url);
 }
 
 bool QtDesktop::startProgram(const QString &program)
 {
-    return startDetachedProgram(program, {});
+    return TerminationSignals::startDetached(program, {});
 }

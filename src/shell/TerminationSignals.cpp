@@ -1,6 +1,12 @@
 #include "TerminationSignals.h"
 
+#include <QFile>
 #include <QSocketNotifier>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <vector>
 
 #include <csignal>
 #include <pthread.h>
@@ -26,11 +32,51 @@ void TerminationSignals::blockInEveryThread()
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-void TerminationSignals::openAllInChild()
+bool TerminationSignals::startDetached(const QString &program, const QStringList &arguments)
 {
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Everything the children need is made before forking: after fork() in a program with threads
+    // only async-signal-safe calls are allowed.
+    QList<QByteArray> words{QFile::encodeName(program)};
+    for (const QString &a : arguments)
+        words.append(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return false;
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            ::execvp(argv[0], argv.data());
+            const int error = errno;
+            [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof error);
+            ::_exit(127);
+        }
+        ::_exit(grandchild < 0 ? 1 : 0);
+    }
+    ::close(report[1]);
+    if (child < 0) {
+        ::close(report[0]);
+        return false;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    return n == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TerminationSignals::TerminationSignals(QObject *parent)

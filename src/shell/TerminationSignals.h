@@ -17,8 +17,9 @@ class TerminationSignals : public QObject
 public:
     // Call first thing in main(), before any thread starts: threads inherit the block.
     static void blockInEveryThread();
-    // For a program this one starts, in the child before it runs: it gets every signal as usual.
-    static void openAllInChild();
+    // Starts a program detached (a session of its own, no zombie left behind) with every signal
+    // open as usual, whatever this program blocks. False when it could not be started.
+    static bool startDetached(const QString &program, const QStringList &arguments);
 
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
