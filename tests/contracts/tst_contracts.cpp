@@ -148,6 +148,8 @@ private slots:
     void blanksAndHiddenSecondBroker_data();
     void blanksAndHiddenSecondBroker();
     void reloadShowsAmountsTakenAwayMeanwhile();
+    void passingThroughChangesNothing_data();
+    void passingThroughChangesNothing();
 };
 
 void TestContracts::saleBalanceRules()
@@ -1012,6 +1014,118 @@ void TestContracts::reloadShowsAmountsTakenAwayMeanwhile()
     QCOMPARE(r.value(QStringLiteral("M_C23")).toDouble(), 0.0);
     QCOMPARE(r.value(QStringLiteral("M_C24")).toDouble(), 0.0);
     QVERIFY(r.value(QStringLiteral("M_C32")).isNull());
+}
+
+
+void TestContracts::passingThroughChangesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("sale") << 1;
+    QTest::newRow("jeonse") << 2;
+    QTest::newRow("monthly rent") << 3;
+}
+
+// A stored contract whose figures and dates were set by hand, not as the automatic rules would
+// give them (a balance off its rule, a loan the seller clears that leaves the sum open, payment
+// dates apart from today and the contract date, a delivery and a lease end apart from the
+// balance date): going through every field with Enter and Tab changes none of them.
+void TestContracts::passingThroughChangesNothing()
+{
+    QFETCH(int, kind);
+    using Slot = ContractForm::Slot;
+    Fixture f(kind);
+    ContractScreen *s = f.screen;
+    const ContractForm::Description &form = s->form();
+    auto line = [&](Slot slot) { return static_cast<QLineEdit *>(s->control(slot)); };
+    auto setParts = [&](Slot year, const QString &y, const QString &m, const QString &d) {
+        line(year)->setText(y);
+        line(static_cast<Slot>(int(year) + 1))->setText(m);
+        line(static_cast<Slot>(int(year) + 2))->setText(d);
+    };
+    f.fillRequired(form.required);
+    const std::pair<Slot, double> amounts[] = {{Slot::Price, 500000000},   {Slot::Down, 50000000},
+                                               {Slot::Loan, 100000000},    {Slot::Interim1, 200000000},
+                                               {Slot::Interim2, 30000000}, {Slot::Balance, 123000000},
+                                               {Slot::Rent, 1500000}};
+    for (const auto &[slot, value] : amounts)
+        if (form.has(slot))
+            s->setAmount(slot, value);
+    if (form.has(Slot::LoanMode))
+        static_cast<QComboBox *>(s->control(Slot::LoanMode))->setCurrentIndex(1);
+    const std::pair<Slot, QString> dates[] = {
+        {Slot::Interim1Date, QStringLiteral("2026-04-01")},
+        {Slot::Interim2Date, QStringLiteral("2026-04-20")},
+        {Slot::BalanceDate, QStringLiteral("2026-06-30")}};
+    for (const auto &[slot, text] : dates)
+        if (auto *date = static_cast<DatePickerField *>(s->control(slot))) {
+            date->setEnabled(true);
+            date->setDateText(text);
+        }
+    if (form.has(Slot::RentDay))
+        line(Slot::RentDay)->setText(QStringLiteral("25"));
+    setParts(Slot::ContractYear, QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("01"));
+    if (form.has(Slot::DeliveryYear))
+        setParts(Slot::DeliveryYear, QStringLiteral("2026"), QStringLiteral("07"), QStringLiteral("15"));
+    if (form.has(Slot::LeaseEndYear))
+        setParts(Slot::LeaseEndYear, QStringLiteral("2027"), QStringLiteral("12"), QStringLiteral("31"));
+    if (form.has(Slot::HandoverYear))
+        setParts(Slot::HandoverYear, QStringLiteral("2026"), QStringLiteral("03"), QStringLiteral("02"));
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  Data INSERT OK !!!  "));
+    const QVariantMap stored = f.row();
+    s->close();
+    QTRY_VERIFY(f.screen.isNull());
+
+    f.t.global.gContractKind = contractTypeInfo(form.type).code;
+    f.t.global.gSelWorkNo = stored.value(QStringLiteral("M_WKNO")).toString();
+    f.t.global.gSelWorkDate = stored.value(QStringLiteral("M_WKDT")).toString();
+    f.screen = static_cast<ContractScreen *>(f.t.openContract(kind, &f.window));
+    f.screen->embedIn(&f.window);
+    s = f.screen;
+    const qsizetype messages = f.t.messages.shown.size();
+    QWidget *first = s->control(Slot::Location);
+    QWidget *last = s->control(Slot::BrokerPhone);
+    QTRY_VERIFY(first->hasFocus());
+    QSet<QWidget *> passed;
+    QStringList order;
+    for (int step = 0; step < 300 && !passed.contains(last); ++step) {
+        QWidget *at = QApplication::focusWidget();
+        QVERIFY(at);
+        passed.insert(at);
+        order << at->objectName();
+        if (qobject_cast<QPlainTextEdit *>(at)) {
+            // Enter would add a line: on to the next field that takes the focus, as Tab goes.
+            QWidget *next = at->nextInFocusChain();
+            while (next != at && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()
+                                  || at->isAncestorOf(next)))
+                next = next->nextInFocusChain();
+            next->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::keyClick(at, step % 2 ? Qt::Key_Return : Qt::Key_Tab);
+        }
+        QTest::qWait(1);
+    }
+    for (Slot slot : {Slot::Price, Slot::Down, Slot::Loan, Slot::LoanMode, Slot::Interim1, Slot::Interim1Date,
+                      Slot::Interim2, Slot::Interim2Date, Slot::Balance, Slot::BalanceDate, Slot::Rent,
+                      Slot::DeliveryYear, Slot::LeaseEndYear, Slot::Terms, Slot::ContractYear, Slot::BrokerPhone})
+        if (form.has(slot))
+            QVERIFY2(passed.contains(s->control(slot)), qPrintable(form.name(slot) + QStringLiteral(" not in ") + order.join(u' ')));
+    QCOMPARE(f.t.messages.shown.size(), messages); // no balance or rent message either
+    QCOMPARE(static_cast<DatePickerField *>(s->control(Slot::Interim1Date))->dateText(), QStringLiteral("2026-04-01"));
+    QCOMPARE(f.value(form.name(Slot::Balance)), 123000000.0);
+
+    // Nothing to ask about on closing; an explicit save writes the same row.
+    const qsizetype questions = f.t.messages.saveQuestions.size();
+    QTest::mouseClick(f.w(QStringLiteral("b_Save")), Qt::LeftButton);
+    QCOMPARE(f.t.messages.lastText(), QStringLiteral("  UPDATE Data OK !!!  "));
+    const QVariantMap saved = f.row();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        QVERIFY2(saved.value(it.key()) == it.value(),
+                 qPrintable(it.key() + QStringLiteral(": ") + it.value().toString() + QStringLiteral(" became ")
+                            + saved.value(it.key()).toString()));
+    QTest::mouseClick(f.w(QStringLiteral("b_Close")), Qt::LeftButton);
+    QTRY_VERIFY(f.screen.isNull());
+    QCOMPARE(f.t.messages.saveQuestions.size(), questions);
 }
 
 QTEST_MAIN(TestContracts)

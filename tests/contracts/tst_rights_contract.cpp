@@ -804,8 +804,11 @@ void TestRightsContract::feeBoxesStandInArticleFive()
     QCOMPARE(f.w(u"y_13"_s)->parentWidget(), gaps);
     QCOMPARE(f.w(u"y_14"_s)->parentWidget(), gaps);
     QStringList texts;
-    for (QLabel *l : gaps->findChildren<QLabel *>())
+    for (QLabel *l : gaps->findChildren<QLabel *>()) {
         texts << l->text();
+        // No part of the clause breaks onto a second line, however narrow the sheet.
+        QVERIFY2(l->minimumSizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+    }
     const QString sentence = texts.join(u'|');
     QVERIFY2(sentence.contains(u"양수인은 양도가액의 ("_s), qPrintable(sentence));
     QVERIFY2(sentence.contains(u")%, 양도인은 양도가액의 ("_s), qPrintable(sentence));

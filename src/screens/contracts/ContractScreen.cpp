@@ -118,6 +118,7 @@ AmountField *ContractScreen::amountField(Slot slot, const QString &accessible)
     AmountField *a = ContractParts::amountBox(m_form.name(slot), accessible, onlyPositive);
     m_controls.insert(slot, a);
     bind(ContractForm::fieldName(slot), a);
+    a->installEventFilter(this);
     connect(a, &AmountField::amountCommitted, this, [this, slot](double v) { amountLeft(slot, v); });
     if (slot == Slot::Rent)
         connect(a, &AmountField::amountRefused, this, &ContractScreen::rentRefused);
@@ -357,6 +358,7 @@ void ContractScreen::formCreate()
     }
     setDateParts(Slot::HandoverYear, today);
     setDateParts(Slot::ContractYear, today);
+    m_datesFrom = balanceDate->dateText();
 
     const std::pair<Slot, QString C_Global::*> office[] = {
         {Slot::BrokerAddress, &C_Global::gOfficeAddress}, {Slot::BrokerOffice, &C_Global::gOfficeName},
@@ -439,10 +441,18 @@ void ContractScreen::rentRefused()
     focusLater(control(Slot::Rent));
 }
 
-void ContractScreen::amountLeft(Slot slot, double)
+void ContractScreen::amountLeft(Slot slot, double value)
 {
     if (m_redirecting)
         return;
+    // Only a changed amount sets off its own consequences (dates, focus moves). An unchanged one
+    // still brings the balance back to its rule once the amounts were changed on this screen; a
+    // contract whose amounts nobody changed keeps its stored figures.
+    const bool changed = !m_entered.contains(slot) || qAbs(m_entered.value(slot) - value) >= 0.5;
+    m_entered.insert(slot, value);
+    if (!changed && !m_amountsChanged)
+        return;
+    m_amountsChanged = true;
     const bool sale = m_form.type == ContractType::Sale;
     ContractAmounts a = amounts();
     switch (slot) {
@@ -454,12 +464,16 @@ void ContractScreen::amountLeft(Slot slot, double)
         setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
         break;
     case Slot::Loan:
+        if (!changed)
+            break;
         control(Slot::LoanMode)->setEnabled(true);
         focusLater(control(Slot::LoanMode));
         break;
     case Slot::Interim1:
     case Slot::Interim2: {
         setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
+        if (!changed)
+            break;
         auto *date = static_cast<DatePickerField *>(control(slot == Slot::Interim1 ? Slot::Interim1Date : Slot::Interim2Date));
         date->setEnabled(true);
         if (slot == Slot::Interim1)
@@ -470,7 +484,7 @@ void ContractScreen::amountLeft(Slot slot, double)
     case Slot::Balance:
         // The computed balance replaces whatever was typed.
         setAmount(Slot::Balance, a.balanceBy(sale && loanTakenOver()));
-        if (!sale) {
+        if (!sale && changed) {
             auto *date = static_cast<DatePickerField *>(control(Slot::BalanceDate));
             date->setEnabled(true);
             date->setDateText(datePartsText(Slot::ContractYear));
@@ -486,6 +500,12 @@ void ContractScreen::loanModeLeft()
 {
     if (m_redirecting)
         return;
+    auto *mode = static_cast<QComboBox *>(control(Slot::LoanMode));
+    const bool changed = mode->currentIndex() != m_loanModeEntered;
+    m_loanModeEntered = mode->currentIndex();
+    if (!changed && !m_amountsChanged)
+        return;
+    m_amountsChanged = true;
     ContractAmounts a = amounts();
     if (!loanTakenOver() && !a.addsUpWithoutLoan()) {
         ctx().messages.information(kBalanceError, this);
@@ -498,7 +518,13 @@ void ContractScreen::loanModeLeft()
 
 void ContractScreen::balanceDateLeft()
 {
-    const QDate d = static_cast<DatePickerField *>(control(Slot::BalanceDate))->date();
+    auto *balanceDate = static_cast<DatePickerField *>(control(Slot::BalanceDate));
+    // The delivery (and the lease) move only with a balance date other than the one they were
+    // taken from, so dates set by hand survive the focus passing through.
+    if (balanceDate->dateText() == m_datesFrom)
+        return;
+    m_datesFrom = balanceDate->dateText();
+    const QDate d = balanceDate->date();
     setDateParts(Slot::DeliveryYear, d);
     // Two calendar years on; 29 February falls on 28 February.
     setDateParts(Slot::LeaseEndYear, d.addYears(2));
@@ -517,6 +543,13 @@ void ContractScreen::updateMemoFont()
 
 bool ContractScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *a = qobject_cast<AmountField *>(watched))
+            m_entered.insert(m_controls.key(a), a->value());
+        else if (watched == control(Slot::LoanMode)
+                 && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            m_loanModeEntered = static_cast<QComboBox *>(watched)->currentIndex();
+    }
     if (watched == control(Slot::LoanMode) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
@@ -558,6 +591,11 @@ bool ContractScreen::DataRead_ProcessRTN(bool *readOk)
         if (amount(value) <= 0)
             picker->setDateText(QString());
     }
+    // The stored figures and dates stand until one of them is changed.
+    m_entered.clear();
+    m_loanModeEntered = -1;
+    m_amountsChanged = false;
+    m_datesFrom = static_cast<DatePickerField *>(control(Slot::BalanceDate))->dateText();
     return true;
 }
 

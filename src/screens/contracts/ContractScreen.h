@@ -81,6 +81,17 @@ private:
     void updatePriceFigure();
     void updateMemoFont();
 
+    // What each amount and the loan's fate held when the focus came to them: the focus passing
+    // through changes nothing.
+    QHash<Slot, double> m_entered;
+    int m_loanModeEntered = -1;
+    // An amount or the loan's fate was changed on this screen: from then on the balance follows
+    // its rule whenever an amount or the loan's fate is left, as the amounts it rests on may have
+    // moved. Until then the stored figures stand as they were typed.
+    bool m_amountsChanged = false;
+    // The balance date the delivery (and the lease) were last taken from.
+    QString m_datesFrom;
+
     const ContractForm::Description &m_form;
     QHash<Slot, QWidget *> m_controls;
     QLabel *m_priceFigure = nullptr; // the visible numeric price (ce_1)

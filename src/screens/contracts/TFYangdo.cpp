@@ -204,8 +204,14 @@ void TFYangdo::buildDocument(QVBoxLayout *inner)
         const qsizetype cut = qMax<qsizetype>(0, parts.at(0).lastIndexOf(u"양수인은"_s));
         doc->addWidget(paragraph(parts.at(0).left(cut).trimmed()));
         const qsizetype end = parts.at(2).indexOf(u' ', parts.at(2).indexOf(u"지불하며"_s));
-        auto *gaps = row({paragraph(parts.at(0).mid(cut)), buyerFee, paragraph(parts.at(1)), sellerFee,
-                          paragraph(end > 0 ? parts.at(2).left(end) : parts.at(2))});
+        // The clause stays on one line: a break inside it would part a box from its words.
+        const auto clause = [](const QString &text) {
+            QLabel *l = paragraph(text);
+            l->setWordWrap(false);
+            return l;
+        };
+        auto *gaps = row({clause(parts.at(0).mid(cut)), buyerFee, clause(parts.at(1)), sellerFee,
+                          clause(end > 0 ? parts.at(2).left(end) : parts.at(2))});
         gaps->setObjectName(u"article5Fees"_s);
         doc->addWidget(gaps);
         if (end > 0)
