@@ -501,63 +501,11 @@ double partyBlock(Sheet &s, double y, const PartyBlock &p)
     return y + h[0] + h[1] + h[2];
 }
 
-namespace BrokerColumns {
-constexpr double captionW = 24;
-constexpr double columnW = (kGridW - kBlockCaptionW) / 2;
-const QStringList roles{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
-}
+const QStringList kBrokerRoles{u"address"_s, u"office"_s, u"representative"_s, u"registration"_s, u"phone"_s};
 
-Font brokerNoteFont()
+QString brokerLabel(int column, int row)
 {
-    Font f = Font::serif(8);
-    f.italic = true;
-    return f;
-}
-
-// Heights of the broker block's five rows, each as tall as the longer value of its two columns.
-std::array<double, 5> brokerRows(const Sheet &s)
-{
-    using namespace BrokerColumns;
-    const double noteW = Report::textWidthMm(u"자필 서명날인 하시오."_s, brokerNoteFont()) + 2;
-    std::array<double, 5> h{};
-    for (int row = 0; row < 5; ++row) {
-        const double fieldW = columnW - captionW - 2 * kPad - (row == 2 ? noteW : 0);
-        h[row] = s.rowHeight({{u"broker."_s + roles.at(row), fieldW}, {u"broker2."_s + roles.at(row), fieldW}});
-    }
-    return h;
-}
-
-double brokerBlock(Sheet &s, double y, const Form &form)
-{
-    using namespace BrokerColumns;
-    const std::array<double, 5> h = brokerRows(s);
-    double total = 0;
-    for (double rh : h)
-        total += rh;
-    s.caption(0, y, kBlockCaptionW, total, u"중\n개\n업\n자"_s);
-    const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, form.representative, u"등 록 번 호"_s, u"전 화 번 호"_s};
-    const QString note = u"자필 서명날인 하시오."_s;
-    const Font noteFont = brokerNoteFont();
-    const double noteW = Report::textWidthMm(note, noteFont) + 2;
-
-    for (int column = 0; column < 2; ++column) {
-        const QString who = column == 0 ? u"broker."_s : u"broker2."_s;
-        const double x = kBlockCaptionW + column * columnW;
-        const double valueX = x + captionW;
-        const double valueW = columnW - captionW;
-        double top = y;
-        for (int row = 0; row < 5; ++row) {
-            s.caption(x, top, captionW, h[row], captions.at(row));
-            s.box(valueX, top, valueW, h[row]);
-            const bool representative = row == 2;
-            const double fieldW = valueW - 2 * kPad - (representative ? noteW : 0);
-            s.field(who + roles.at(row), valueX + kPad, top, fieldW, h[row]);
-            if (representative)
-                s.text(valueX + valueW - noteW - 1, top, noteW, h[row], note, noteFont);
-            top += h[row];
-        }
-    }
-    return y + total;
+    return (column == 0 ? u"broker."_s : u"broker2."_s) + kBrokerRoles.at(row);
 }
 
 // Values of the row as the printout shows them.
@@ -695,7 +643,7 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
     for (const PartyBlock &p : {sideA, sideB})
         for (double h : partyRows(s, p))
             below += h;
-    for (double h : brokerRows(s))
+    for (double h : brokerRowHeights(s, brokerLabel))
         below += h;
     y = articlesBox(s, y, kGridH - y - below - kTermsMinH, form);
     const double termsH = qMax(kTermsLeastH, kGridH - y - below);
@@ -722,7 +670,7 @@ Report::Document buildContractReport(ContractType type, const QVariantMap &row, 
 
     y = partyBlock(s, y, sideA);
     y = partyBlock(s, y, sideB);
-    brokerBlock(s, y, form);
+    brokerBlock(s, y, form.representative, brokerLabel);
 
     page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
 

@@ -197,3 +197,65 @@ void ContractSheet::numberFurtherPages(Report::Document &doc)
             if (i.kind == Report::ItemKind::Text && i.name == kPageNumber)
                 i.text = u"(%1 / %2쪽)"_s.arg(n + 1).arg(count);
 }
+
+namespace ContractSheet {
+
+namespace {
+
+constexpr double kBrokerLabelW = 24;
+constexpr double kBrokerColumnW = (kGridW - kBlockCaptionW) / 2;
+const QString kBrokerNote = QStringLiteral("자필 서명날인 하시오.");
+
+Font brokerNoteFont()
+{
+    Font f = Font::serif(8);
+    f.italic = true;
+    return f;
+}
+
+double brokerNoteWidth()
+{
+    return Report::textWidthMm(kBrokerNote, brokerNoteFont()) + 2;
+}
+
+// A value's width in its row: the representative's row leaves room for the note.
+double brokerFieldWidth(int row)
+{
+    return kBrokerColumnW - kBrokerLabelW - 2 * kPad - (row == 2 ? brokerNoteWidth() : 0);
+}
+
+} // namespace
+
+std::array<double, 5> brokerRowHeights(const Sheet &s, const BrokerLabel &label)
+{
+    std::array<double, 5> h{};
+    for (int row = 0; row < 5; ++row)
+        h[row] = s.rowHeight({{label(0, row), brokerFieldWidth(row)}, {label(1, row), brokerFieldWidth(row)}});
+    return h;
+}
+
+double brokerBlock(Sheet &s, double y, const QString &representative, const BrokerLabel &label)
+{
+    const std::array<double, 5> h = brokerRowHeights(s, label);
+    double total = 0;
+    for (double rh : h)
+        total += rh;
+    s.caption(0, y, kBlockCaptionW, total, u"중\n개\n업\n자"_s);
+    const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, representative, u"등 록 번 호"_s, u"전 화 번 호"_s};
+    const double noteW = brokerNoteWidth();
+    for (int column = 0; column < 2; ++column) {
+        const double x = kBlockCaptionW + column * kBrokerColumnW;
+        double top = y;
+        for (int row = 0; row < 5; ++row) {
+            s.caption(x, top, kBrokerLabelW, h[row], captions.at(row));
+            s.box(x + kBrokerLabelW, top, kBrokerColumnW - kBrokerLabelW, h[row]);
+            s.field(label(column, row), x + kBrokerLabelW + kPad, top, brokerFieldWidth(row), h[row]);
+            if (row == 2)
+                s.text(x + kBrokerColumnW - noteW - 1, top, noteW, h[row], kBrokerNote, brokerNoteFont());
+            top += h[row];
+        }
+    }
+    return y + total;
+}
+
+} // namespace ContractSheet

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 // The ruled A4 sheet the printed contracts are drawn on: its geometry, its type and a helper that
@@ -170,6 +171,15 @@ void twoLineBox(Sheet &s, double y, const QString &first, const Font &firstFont,
 // every memo has been continued.
 void continueTerms(Report::Document &doc, const QString &name, double smallPt, const QString &particulars,
                    const QString &location, const QString &heading = QStringLiteral("특약사항"));
+
+// The brokers' block: the caption "중개업자" and two columns (office's broker, second broker) of five
+// rows — office address, office name, `representative` with the note to sign by hand, registration
+// number, phone — each row as tall as the longer of its two values. `label(column, row)` names the
+// value labels. Returns the bottom.
+using BrokerLabel = std::function<QString(int column, int row)>;
+double brokerBlock(Sheet &s, double y, const QString &representative, const BrokerLabel &label);
+// The heights of its rows, for a page that reserves room before drawing it.
+std::array<double, 5> brokerRowHeights(const Sheet &s, const BrokerLabel &label);
 
 // Writes "(n / m쪽)" on every further page, m counting all pages.
 void numberFurtherPages(Report::Document &doc);

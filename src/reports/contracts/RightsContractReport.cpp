@@ -174,58 +174,9 @@ double partyBlock(Sheet &s, double y, const QString &caption, int first, const Q
     return y + h[0] + h[1];
 }
 
-namespace BrokerColumns {
-constexpr double captionW = 14;
-constexpr double columnW = (kGridW - captionW) / 2;
-constexpr double labelW = 24;
-}
-
-Font brokerNoteFont()
+QString brokerLabel(int column, int row)
 {
-    Font f = Font::serif(8);
-    f.italic = true;
-    return f;
-}
-
-// Heights of the broker block's five rows, each as tall as the longer value of its two columns.
-std::array<double, 5> brokerRows(const Sheet &s)
-{
-    using namespace BrokerColumns;
-    const double noteW = Report::textWidthMm(u"자필 서명날인 하시오."_s, brokerNoteFont()) + 2;
-    std::array<double, 5> h{};
-    for (int r = 0; r < 5; ++r) {
-        const double fieldW = columnW - labelW - 2 * kPad - (r == 2 ? noteW : 0);
-        h[r] = s.rowHeight({{u"y_%1"_s.arg(51 + r), fieldW}, {u"y_%1"_s.arg(56 + r), fieldW}});
-    }
-    return h;
-}
-
-double brokerBlock(Sheet &s, double y)
-{
-    using namespace BrokerColumns;
-    const std::array<double, 5> h = brokerRows(s);
-    double total = 0;
-    for (double rh : h)
-        total += rh;
-    s.caption(0, y, captionW, total, u"중\n개\n업\n자"_s);
-    const QStringList captions{u"사무소소재지"_s, u"사무소명칭"_s, u"대표자 명"_s, u"등 록 번 호"_s, u"전 화 번 호"_s};
-    const QString note = u"자필 서명날인 하시오."_s;
-    const Font noteFont = brokerNoteFont();
-    const double noteW = Report::textWidthMm(note, noteFont) + 2;
-    for (int column = 0; column < 2; ++column) {
-        const double x = captionW + column * columnW;
-        double top = y;
-        for (int r = 0; r < 5; ++r) {
-            s.caption(x, top, labelW, h[r], captions.at(r));
-            s.box(x + labelW, top, columnW - labelW, h[r]);
-            const double fieldW = columnW - labelW - 2 * kPad - (r == 2 ? noteW : 0);
-            s.field(u"y_%1"_s.arg(51 + 5 * column + r), x + labelW + kPad, top, fieldW, h[r]);
-            if (r == 2)
-                s.text(x + columnW - noteW - 1, top, noteW, h[r], note, noteFont);
-            top += h[r];
-        }
-    }
-    return y + total;
+    return u"y_%1"_s.arg(51 + 5 * column + row);
 }
 
 // Memos in 9 points, long ones in 7.
@@ -438,7 +389,7 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
         below += rh;
     for (double rh : partyRows(s, 47, RightsPrint::kTransfereeIdCaption))
         below += rh;
-    for (double rh : brokerRows(s))
+    for (double rh : brokerRowHeights(s, brokerLabel))
         below += rh;
     const double termsH = qMax(kTermsLeastH, kGridH - y - below);
     s.box(0, y, kGridW, termsH);
@@ -460,7 +411,7 @@ Report::Document buildRightsContractReport(const QVariantMap &row)
 
     y = partyBlock(s, y, u"양\n도\n인"_s, 43, RightsPrint::kTransferorIdCaption);
     y = partyBlock(s, y, u"양\n수\n인"_s, 47, RightsPrint::kTransfereeIdCaption);
-    brokerBlock(s, y);
+    brokerBlock(s, y, u"대표자 명"_s, brokerLabel);
     page.frame(QRectF(kFrameX, kFrameY, kFrameW, kFrameH), kFramePen);
 
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
