@@ -1093,16 +1093,7 @@ void TestContracts::passingThroughChangesNothing()
         QVERIFY(at);
         passed.insert(at);
         order << at->objectName();
-        if (qobject_cast<QPlainTextEdit *>(at)) {
-            // Enter would add a line: on to the next field that takes the focus, as Tab goes.
-            QWidget *next = at->nextInFocusChain();
-            while (next != at && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()
-                                  || at->isAncestorOf(next)))
-                next = next->nextInFocusChain();
-            next->setFocus(Qt::TabFocusReason);
-        } else {
-            QTest::keyClick(at, step % 2 ? Qt::Key_Return : Qt::Key_Tab);
-        }
+        moveOn(at, step);
         QTest::qWait(1);
     }
     for (Slot slot : {Slot::Price, Slot::Down, Slot::Loan, Slot::LoanMode, Slot::Interim1, Slot::Interim1Date,

@@ -725,15 +725,7 @@ void TestRightsContract::passingThroughChangesNothing()
         QVERIFY(at);
         passed.insert(at->objectName());
         order << at->objectName();
-        if (qobject_cast<QPlainTextEdit *>(at)) {
-            // Enter would add a line: on to the next field that takes the focus, as Tab goes.
-            QWidget *next = at->nextInFocusChain();
-            while (next != at && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()
-                                  || at->isAncestorOf(next)))
-                next = next->nextInFocusChain();
-            next->setFocus(Qt::TabFocusReason);
-        } else
-            QTest::keyClick(at, step % 2 ? Qt::Key_Return : Qt::Key_Tab);
+        moveOn(at, step);
         QTest::qWait(1);
     }
     for (const QString &name : {u"y_6"_s, u"y_7"_s, u"y_9"_s, u"y_10"_s, u"y_11"_s, u"y_12"_s, u"y_18"_s,
