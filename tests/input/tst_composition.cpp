@@ -1,6 +1,6 @@
 // A syllable being composed by an input method stays in its field when the mouse clicks
 // elsewhere. The input method is played here by the events it sends (the composition, then its
-// late copy of the syllable after a click); tst_ibus_hangul does the same with the real one.
+// late copies of the syllable after a click); tst_ibus_hangul does the same with the real one.
 #include "CompositionFixture.h"
 #include "CompositionSteps.h"
 
@@ -72,7 +72,9 @@ private slots:
 
         click(to, from == to);
         QVERIFY(CompositionForm::focused(to));
-        commit(u"동"_s); // the engine's copy, answering the reset the click caused
+        // The copies answering the reset the click caused: the engine's and the ibus daemon's.
+        commit(u"동"_s);
+        commit(u"동"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
 
         QCOMPARE(CompositionForm::text(from), sourceText);

@@ -37,9 +37,12 @@ bool CompositionKeeper::eventFilter(QObject *watched, QEvent *event)
         }
         if (!m_committed.isEmpty() && commit == m_committed && im->replacementLength() == 0
             && (m_copyMayComeAnywhere || watched != m_committedIn.data())) {
-            forgetCommitted(); // the engine's late copy
+            // A late copy. Both the engine and the ibus daemon may send one, so the text is
+            // refused until typing goes on.
             return true;
         }
+        if (!commit.isEmpty() && commit != m_committed)
+            forgetCommitted();
         if (watched == m_composingIn.data()) {
             if (!commit.isEmpty() && commit == m_composing) {
                 m_committedIn = watched;
