@@ -8,9 +8,9 @@
 // the mouse moves the focus (or the caret) elsewhere.
 //
 // Under Qt's ibus support a click commits the composition to its field and resets the engine; the
-// Hangul engine answers the reset with a second copy of the same syllable, which arrives after
-// the focus has moved and lands in the field clicked; the ibus daemon may send one more. Enter and Tab pass through the engine
-// first, so they are not affected.
+// Hangul engine answers the reset with a second copy of the same syllable (the ibus daemon may
+// send one more), which arrives after the focus has moved and lands in the field clicked. Enter
+// and Tab pass through the engine first, so they are not affected.
 //
 // It watches the whole application: before a mouse press is handled, a composition still open
 // is committed to the field that holds it; commits of exactly that text that follow without any
