@@ -4,6 +4,7 @@
 #include "voVoDuzazeruzeveMain.h"
 
 #include "dbopt/FirebirdServices.h"
+#include "shell/input/CompositionKeeper.h"
 
 #include <QApplication>
 
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
         std::freopen("/dev/null", "w", stderr);
     QApplication app(argc, argv);
+    // Its file dialog has text fields too; the other programs get this with Enter navigation.
+    CompositionKeeper::install();
     const QString folder = QCoreApplication::applicationDirPath();
     // The local engine: no host name, the files are paths of this machine.
     FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"), ToolSettings::servicePassword(folder)});

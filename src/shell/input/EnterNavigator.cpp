@@ -1,4 +1,5 @@
 #include "EnterNavigator.h"
+#include "CompositionKeeper.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,6 +26,8 @@ EnterNavigator::EnterNavigator(QWidget *window)
     : QObject(window), m_window(window)
 {
     qApp->installEventFilter(this);
+    // Every program's windows come through here; a click must not carry a composed syllable off.
+    CompositionKeeper::install();
 }
 
 EnterNavigator::~EnterNavigator()

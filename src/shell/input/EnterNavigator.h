@@ -17,6 +17,7 @@ class QWidget;
 // It sees key presses before the focused control does (as a form's key preview would), so it
 // watches the application and acts only for controls inside its own window. Install one on
 // the main window and one on every document screen shown as a window of its own.
+// The first one also installs the application's CompositionKeeper.
 class EnterNavigator : public QObject
 {
     Q_OBJECT
