@@ -23,11 +23,12 @@ int main(int argc, char *argv[])
     if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
         std::freopen("/dev/null", "w", stderr);
     QApplication app(argc, argv);
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString programDir = QCoreApplication::applicationDirPath();
     // The local engine: no host name, the files are paths of this machine.
-    FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"), ToolSettings::servicePassword(folder)});
+    FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"),
+                                           ToolSettings::servicePassword(ToolSettings::serviceFiles(programDir))});
     DialogDatabasePicker picker;
-    TvoVoDuzazeruzeveMainForm window(services, picker, {folder, 100});
+    TvoVoDuzazeruzeveMainForm window(services, picker, {ToolSettings::settingsFolder(programDir), 100});
     window.show();
     return app.exec();
 }
