@@ -78,13 +78,12 @@ bool isNumber(const QVariant &value, double &out)
 
 // Malgun Gothic, the Korean sans face of Windows and of Office for Mac, which Excel finds by this
 // name in any language. An xlsx names one face and no fallback; a program without it (LibreOffice
-// on Linux) is told by the Hangul character set and the sans-serif family to substitute a Hangul
-// sans face such as Nanum Gothic, and keeps the name for the next reader.
+// on Linux) draws the Hangul in a sans face it has (Nanum Gothic) and keeps the name for the next
+// reader. The family tells it to choose a sans-serif face.
 void setFont(lxw_format *f)
 {
     format_set_font_name(f, "Malgun Gothic");
-    format_set_font_charset(f, 129); // HANGUL_CHARSET
-    format_set_font_family(f, 2);    // swiss: sans serif
+    format_set_font_family(f, 2); // swiss: sans serif
 }
 
 QByteArray cellText(QString s, bool memo)
