@@ -22,7 +22,8 @@ namespace {
 constexpr int kRows = 1000000;
 
 // The cells of contract n, as the database hands them: the columns bench/fill.sql fills, a
-// phone number and, on every tenth row, a two-line memo.
+// phone number, an area and a day of the month typed as text and, on every tenth row, a
+// two-line memo.
 struct Source
 {
     QList<GridColumn> columns = BrowserGrids::contracts();
@@ -44,6 +45,8 @@ struct Source
         r[at[QStringLiteral("M_C21")]] = 50000000.0 + n;
         r[at[QStringLiteral("M_C42")]] = date(n, 730);
         r[at[QStringLiteral("M_C54")]] = QStringLiteral("010-0123-4567");
+        r[at[QStringLiteral("M_C6")]] = QString::number(59 + n % 60) + QStringLiteral(".97");
+        r[at[QStringLiteral("M_C29")]] = QString::number(1 + n % 28);
         if (n % 10 == 0)
             r[at[QStringLiteral("M_C45")]] = QStringLiteral("첫째 줄 특약\n둘째 줄 특약");
         return r;
@@ -73,8 +76,8 @@ double exportRows(const Source &s, const QString &path, int rows)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The same cells straight into libxlsxwriter: titles, numbers, dates and texts, the row's
-// values taken from the same source.
+// The same cells straight into libxlsxwriter: headings, numbers, figures, dates and texts in
+// the same font and formats, the row's values taken from the same source.
 double bareRows(const Source &s, const QString &path, int rows)
 {
     QElapsedTimer t;
@@ -83,29 +86,38 @@ double bareRows(const Source &s, const QString &path, int rows)
     options.constant_memory = LXW_TRUE;
     lxw_workbook *book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     lxw_worksheet *sheet = workbook_add_worksheet(book, "계약서현황");
-    lxw_format *won = workbook_add_format(book);
-    format_set_num_format(won, "\"₩\"#,##0");
-    lxw_format *day = workbook_add_format(book);
-    format_set_num_format(day, "yyyy-mm-dd");
-    for (int i = 0; i < s.columns.size(); ++i) {
-        const GridColumn &c = s.columns.at(i);
-        worksheet_write_string(sheet, 0, lxw_col_t(i), (c.title.isEmpty() ? c.field : c.title).toUtf8().constData(), nullptr);
-    }
+    auto format = [book](const char *numbers) {
+        lxw_format *f = workbook_add_format(book);
+        format_set_font_name(f, "Malgun Gothic");
+        if (numbers)
+            format_set_num_format(f, numbers);
+        return f;
+    };
+    lxw_format *text = format(nullptr);
+    lxw_format *won = format("\"₩\"#,##0");
+    lxw_format *day = format("yyyy-mm-dd");
+    lxw_format *area = format("#,##0.00");
+    lxw_format *whole = format("0");
+    for (int i = 0; i < s.columns.size(); ++i)
+        worksheet_write_string(sheet, 0, lxw_col_t(i), s.columns.at(i).header.toUtf8().constData(), text);
     for (int n = 1; n <= rows; ++n) {
         const QVariantList r = s.row(n);
         for (int i = 0; i < r.size(); ++i) {
             const QVariant &v = r.at(i);
             if (v.isNull())
                 continue;
+            const QString &field = s.columns.at(i).field;
             if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int) {
                 worksheet_write_number(sheet, lxw_row_t(n), lxw_col_t(i), v.toDouble(),
-                                       s.columns.at(i).format == GridColumn::Format::Won ? won : nullptr);
-            } else if (const QString text = v.toString(); s.columns.at(i).field == QStringLiteral("M_WKDT")
-                                                          || s.columns.at(i).field == QStringLiteral("M_C42")) {
-                lxw_datetime d{text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt(), 0, 0, 0};
+                                       s.columns.at(i).format == GridColumn::Format::Won ? won : text);
+            } else if (field == QStringLiteral("M_C6") || field == QStringLiteral("M_C29")) {
+                worksheet_write_number(sheet, lxw_row_t(n), lxw_col_t(i), v.toString().toDouble(),
+                                       field == QStringLiteral("M_C6") ? area : whole);
+            } else if (const QString t = v.toString(); field == QStringLiteral("M_WKDT") || field == QStringLiteral("M_C42")) {
+                lxw_datetime d{t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt(), 0, 0, 0};
                 worksheet_write_datetime(sheet, lxw_row_t(n), lxw_col_t(i), &d, day);
             } else {
-                worksheet_write_string(sheet, lxw_row_t(n), lxw_col_t(i), text.toUtf8().constData(), nullptr);
+                worksheet_write_string(sheet, lxw_row_t(n), lxw_col_t(i), t.toUtf8().constData(), text);
             }
         }
     }

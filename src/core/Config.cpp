@@ -14,13 +14,17 @@ bool isPackaged(const QString &programDir)
     return QFileInfo::exists(programDir + QStringLiteral("/../share/broker-office/db/schema.sql"));
 }
 
+QString userFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/broker-office");
+}
+
 QString pathFor(const QString &programDir)
 {
     const QString beside = programDir + u'/' + kFileName;
     if (QFileInfo::exists(beside) || !isPackaged(programDir))
         return beside;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/broker-office/")
-           + kFileName;
+    return userFolder() + u'/' + kFileName;
 }
 
 QString defaultPath()

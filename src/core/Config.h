@@ -23,6 +23,10 @@ QString pathFor(const QString &programDir);
 QString defaultPath();
 // True when the programs in `programDir` are an installed package (its data files beside them).
 bool isPackaged(const QString &programDir);
+// The user's configuration folder of the programs (~/.config/broker-office).
+QString userFolder();
+// The machine's configuration folder of an installed package, which only the administrator writes.
+inline const QString kSystemFolder = QStringLiteral("/etc/broker-office");
 // Where a new office database goes by default in an installed package: the user's data folder.
 QString defaultDatabasePath();
 

@@ -18,6 +18,29 @@ QString Table::columnOf(const QString &name) const
     return f ? f->column : QString();
 }
 
+QString Table::captionOf(const QString &column) const
+{
+    for (const QList<Field> *list : {fields, unused}) {
+        if (!list)
+            continue;
+        for (const Field &f : *list)
+            if (f.column == column)
+                return f.caption;
+    }
+    // The key and the columns the program writes, alike in every contract table.
+    const std::pair<const QString &, QString> common[] = {
+        {number, QStringLiteral("순번")},
+        {date, QStringLiteral("작업일자")},
+        {propertyKind, QStringLiteral("매물구분")},
+        {transaction, QStringLiteral("거래구분")},
+        {explainKind, QStringLiteral("확인설명서 종류")},
+    };
+    for (const auto &[c, caption] : common)
+        if (c == column)
+            return caption;
+    return QString();
+}
+
 QVariantMap Table::key(const QString &workNo, const QString &workDate) const
 {
     return {{number, workNo.trimmed().toInt()}, {date, workDate}};
@@ -26,6 +49,20 @@ QVariantMap Table::key(const QString &workNo, const QString &workDate) const
 QVariantMap Table::read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok) const
 {
     return Sql::readOne(db, selectForPrint, key(workNo, workDate), ok);
+}
+
+const QStringList &partyCaptions()
+{
+    static const QStringList list{QStringLiteral("주소"), QStringLiteral("등록번호 종류"), QStringLiteral("등록번호"),
+                                  QStringLiteral("전화번호"), QStringLiteral("성명")};
+    return list;
+}
+
+const QStringList &brokerCaptions()
+{
+    static const QStringList list{QStringLiteral("주소"), QStringLiteral("사무소 명칭"), QStringLiteral("대표자 명"),
+                                  QStringLiteral("등록번호"), QStringLiteral("전화번호")};
+    return list;
 }
 
 TableStatements statementsOf(const QString &table, const QString &prefix, const QStringList &columns,

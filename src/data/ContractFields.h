@@ -39,6 +39,7 @@ struct Field
     Kind kind;
     unsigned flags = NoFlags;
     // Text columns take at most the width the database declares for `column` (ColumnWidths).
+    QString caption; // what the column holds, in Korean: a list's heading where no screen titles it
 };
 
 // One contract table.
@@ -50,6 +51,8 @@ struct Table
     QString transaction;          // the kind of transaction, written by the program
     QString explainKind;          // the explanation document kind, written by the program
     const QList<Field> *fields;   // in the order the screens check and write them
+    // Columns the save statements carry but no screen field sets, with their captions.
+    const QList<Field> *unused = nullptr;
     // A function, so that a table's description can be read while statics are still being made.
     const TableStatements &(*statements)();
     QString selectForPrint;       // the printout's and the explanation's select by key
@@ -59,12 +62,21 @@ struct Table
     const Field *field(const QString &name) const;
     // The column of the field called `name`; empty for none.
     QString columnOf(const QString &name) const;
+    // The Korean caption of any column of the table (the key and the columns the program
+    // writes included); empty for a column it does not have.
+    QString captionOf(const QString &column) const;
     // Reads one contract as column -> value (upper-case names); empty when it is not stored.
     // *ok is false when the statement failed.
     QVariantMap read(QSqlDatabase db, const QString &workNo, const QString &workDate, bool *ok = nullptr) const;
     // The key of one contract as statement parameters.
     QVariantMap key(const QString &workNo, const QString &workDate) const;
 };
+
+// Caption endings of the five fields each party and each broker has, in stored order: a party's
+// address, kind of identity number, identity number, telephone and name; a broker's address,
+// office name, representative, registration number and telephone.
+const QStringList &partyCaptions();
+const QStringList &brokerCaptions();
 
 // The save statements of a contract table `table` ("t_mcontract") whose key columns are
 // <prefix>_WKNO and <prefix>_WKDT, over `columns` (key first). `valuesWord` is the insert's

@@ -69,6 +69,38 @@ bool showActive(QWidget *window)
     return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000);
 }
 
+// The programs' folder of a build (bin) or of an installed package (usr/bin with the package's
+// data beside), with the user's configuration folder (XDG_CONFIG_HOME, put back afterwards) and a
+// system configuration folder inside a temporary folder.
+struct Layout
+{
+    QTemporaryDir root;
+    QString bin, userFolder, systemFolder;
+    QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+
+    explicit Layout(bool packaged)
+    {
+        bin = root.filePath(packaged ? u"usr/bin"_s : u"build/bin"_s);
+        QDir().mkpath(bin);
+        if (packaged) {
+            QDir().mkpath(root.filePath(u"usr/share/broker-office/db"_s));
+            QFile schema(root.filePath(u"usr/share/broker-office/db/schema.sql"_s));
+            if (schema.open(QIODevice::WriteOnly))
+                schema.write("-- the packaged schema");
+        }
+        qputenv("XDG_CONFIG_HOME", root.filePath(u"home/config"_s).toUtf8());
+        userFolder = root.filePath(u"home/config/broker-office"_s);
+        systemFolder = root.filePath(u"etc/broker-office"_s);
+    }
+    ~Layout()
+    {
+        if (oldConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfigHome);
+    }
+};
+
 QByteArray contentOf(const QString &path)
 {
     QFile f(path);
@@ -378,15 +410,82 @@ private slots:
         QCOMPARE(second.findChild<QComboBox *>(u"sComboBox1"_s)->currentText(), look);
     }
 
-    // The administrator password is a setting: "quietfern" unless the tool's file says else.
+    // The administrator password is a setting: "quietfern" unless a file says else. In a build
+    // folder the file is beside the tool; in an installed package the user's file, then the
+    // system's, and never one beside the programs.
+    void servicePassword_data()
+    {
+        QTest::addColumn<bool>("packaged");
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("build folder, no file") << false << QString() << QString() << QString() << u"quietfern"_s;
+        QTest::newRow("build folder, file beside") << false << u"beside"_s << u"user"_s << u"system"_s << u"beside"_s;
+        QTest::newRow("package, no file") << true << QString() << QString() << QString() << u"quietfern"_s;
+        QTest::newRow("package, a file beside is not read") << true << u"beside"_s << QString() << QString() << u"quietfern"_s;
+        QTest::newRow("package, the system's") << true << u"beside"_s << QString() << u"system"_s << u"system"_s;
+        QTest::newRow("package, the user's first") << true << u"beside"_s << u"user"_s << u"system"_s << u"user"_s;
+    }
     void servicePassword()
     {
-        QCOMPARE(ToolSettings::servicePassword(m_settings.path()), u"quietfern"_s);
-        QSettings ini(m_settings.filePath(ToolSettings::kServiceFile), QSettings::IniFormat);
-        ini.setValue(u"Service/Password"_s, u"other"_s);
-        ini.sync();
-        QCOMPARE(ToolSettings::servicePassword(m_settings.path()), u"other"_s);
-        QFile::remove(m_settings.filePath(ToolSettings::kServiceFile));
+        QFETCH(bool, packaged);
+        QFETCH(QString, beside);
+        QFETCH(QString, user);
+        QFETCH(QString, system);
+        const Layout l(packaged);
+        const auto write = [](const QString &folder, const QString &password) {
+            if (password.isEmpty())
+                return;
+            QDir().mkpath(folder);
+            QSettings ini(QDir(folder).filePath(ToolSettings::kServiceFile), QSettings::IniFormat);
+            ini.setValue(u"Service/Password"_s, password);
+        };
+        write(l.bin, beside);
+        write(l.userFolder, user);
+        write(l.systemFolder, system);
+        QTEST(ToolSettings::servicePassword(ToolSettings::serviceFiles(l.bin, l.systemFolder)), "password");
+    }
+
+    // Installed, the tool runs as an ordinary user: its look and placement go to the user's
+    // configuration folder and come back from there on the next start; nothing is written beside
+    // the programs. A build folder keeps them beside the tool.
+    void settingsOfAnInstalledPackage_data()
+    {
+        QTest::addColumn<bool>("packaged");
+        QTest::addColumn<bool>("beside"); // an existing installation's look file beside the programs
+        QTest::newRow("installed package") << true << false;
+        QTest::newRow("installed, files beside the programs") << true << true;
+        QTest::newRow("build folder") << false << false;
+    }
+    void settingsOfAnInstalledPackage()
+    {
+        QFETCH(bool, packaged);
+        QFETCH(bool, beside);
+        const Layout l(packaged);
+        if (beside) {
+            QFile f(QDir(l.bin).filePath(ToolSettings::kLookFile));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[SkinNumber]\r\nNumber=4\r\n") > 0);
+        }
+        const bool inUserFolder = packaged && !beside;
+        const QString folder = ToolSettings::settingsFolder(l.bin);
+        QCOMPARE(folder, inUserFolder ? l.userFolder : l.bin);
+        {
+            TvoVoDuzazeruzeveMainForm window(*m_services, m_picker, {folder, 0});
+            QVERIFY2(showActive(&window), "the window did not become active");
+            QComboBox *looks = window.findChild<QComboBox *>(u"sComboBox1"_s);
+            looks->setFocus();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(looks, Qt::Key_Up);
+            QCOMPARE(looks->currentText(), u"DarkGlass"_s);
+            QTest::mouseClick(window.findChild<QPushButton *>(u"sButton5"_s), Qt::LeftButton);
+            QVERIFY(!window.isVisible());
+        }
+        const QStringList written{ToolSettings::kPlacementFile, ToolSettings::kLookFile};
+        QCOMPARE(QDir(l.userFolder).entryList(QDir::Files, QDir::Name), inUserFolder ? written : QStringList());
+        QCOMPARE(QDir(l.bin).entryList(QDir::Files, QDir::Name), inUserFolder ? QStringList() : written);
+        TvoVoDuzazeruzeveMainForm next(*m_services, m_picker, {ToolSettings::settingsFolder(l.bin), 0});
+        QCOMPARE(next.findChild<QComboBox *>(u"sComboBox1"_s)->currentText(), u"DarkGlass"_s);
     }
 
     // The whole run on a real database file with the local engine.
@@ -396,7 +495,7 @@ private slots:
         const QString database = dir.filePath(u"ZAVA.FDB"_s);
         const QString error = DboptFixture::makeDatabase(database, 2000);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        FirebirdServices services(ServiceLogin{QString(), 0, u"SYSDBA"_s, ToolSettings::servicePassword(m_settings.path())});
+        FirebirdServices services(ServiceLogin{QString(), 0, u"SYSDBA"_s, ToolSettings::servicePassword(ToolSettings::serviceFiles(m_settings.path()))});
         const QMap<QString, qint64> rows = services.inspect(database, true).contents.rows;
         const qint64 sizeBefore = QFileInfo(database).size();
         m_picker.answer = database;

@@ -2,6 +2,8 @@
 // by cell, with the number formats the cells point to.
 #include "RegisterFixture.h"
 
+#include <algorithm>
+
 #include "screens/browser/BrowserGrids.h"
 #include "screens/browser/GridExport.h"
 #include "screens/browser/GridWorkbook.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -40,7 +43,7 @@ QByteArray unzipped(const QString &path, const QString &member)
 // Style index -> number format code, from the workbook's styles part.
 QList<QString> cellFormats(const QByteArray &styles)
 {
-    QHash<int, QString> codes{{0, QString()}, {3, u"#,##0"_s}, {14, u"m/d/yyyy"_s}};
+    QHash<int, QString> codes{{0, QString()}, {1, u"0"_s}, {2, u"0.00"_s}, {3, u"#,##0"_s}, {4, u"#,##0.00"_s}, {14, u"m/d/yyyy"_s}};
     QList<QString> formats;
     QXmlStreamReader x(styles);
     bool inCellXfs = false;
@@ -80,6 +83,43 @@ Sheet readSheet(const QString &path, int sheet = 1)
         }
     }
     return cells;
+}
+
+// The attributes of the first `element` of a part of the workbook; empty when it has none.
+QHash<QString, QString> attributesOf(const QByteArray &xml, const QString &element)
+{
+    QXmlStreamReader x(xml);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == element) {
+            QHash<QString, QString> out;
+            for (const QXmlStreamAttribute &a : x.attributes())
+                out.insert(a.qualifiedName().toString(), a.value().toString());
+            return out;
+        }
+    }
+    return {};
+}
+
+// The texts of every `element` of a part.
+QStringList textsOf(const QByteArray &xml, const QString &element)
+{
+    QStringList out;
+    QXmlStreamReader x(xml);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == element)
+            out << x.readElementText();
+    }
+    return out;
+}
+
+bool hasHangul(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3)
+            return true;
+    return false;
 }
 
 QString columnLetters(int column)
@@ -161,6 +201,9 @@ class TestExport : public QObject
     Q_OBJECT
 private slots:
     void contractsCellByCell();
+    void figuresAreNumbers();
+    void sheetReadsAndPrintsAsAList_data();
+    void sheetReadsAndPrintsAsAList();
     void listAsItStands_data();
     void listAsItStands();
     void cancelledExportLeavesNoFile();
@@ -188,13 +231,19 @@ void TestExport::contractsCellByCell()
     const Sheet s = readSheet(e.chooser.answer);
     QVERIFY(!s.isEmpty());
 
-    // The grid's column titles; an untitled column shows its field name as the grid does.
+    // The grid's column titles where they name one column; a column the grid leaves untitled or
+    // titles as another is headed by its caption.
     const QList<GridColumn> columns = BrowserGrids::contracts();
-    for (int i = 0; i < columns.size(); ++i) {
-        const GridColumn &c = columns.at(i);
-        QCOMPARE(s.value(columnLetters(i) + u"1"_s).value, c.title.isEmpty() ? c.field : c.title);
-    }
     auto at = [&](const QString &field, int row) { return s.value(letterOf(columns, field) + QString::number(row)); };
+    const QHash<QString, QString> headings{
+        {u"M_WKDT"_s, u"작업일자"_s},       {u"M_C55"_s, u"매도인"_s},          {u"M_C54"_s, u"매도인 전화번호"_s},
+        {u"M_C64"_s, u"매수인 전화번호"_s}, {u"M_C3"_s, u"토지 면적"_s},        {u"M_C6"_s, u"건물 면적"_s},
+        {u"M_C42"_s, u"임대차 만료일자"_s}, {u"M_C45"_s, u"특약사항"_s},        {u"M_C76"_s, u"중개업자 예비란"_s},
+        {u"M_C99"_s, u"확인설명서 종류"_s}, {u"M_WKNO"_s, u"순번"_s},            {u"M_C13"_s, u"납부할 금액"_s},
+        {u"M_C57"_s, u"매도인측 대리인/공동명의인 주민등록번호"_s},
+    };
+    for (auto h = headings.cbegin(); h != headings.cend(); ++h)
+        QCOMPARE(at(h.key(), 1).value, h.value());
     const QString won = u"\"₩\"#,##0"_s;
     const qint64 serial0302 = QDate(1899, 12, 30).daysTo(QDate(2026, 3, 2));
 
@@ -223,6 +272,162 @@ void TestExport::contractsCellByCell()
         QVERIFY2(c.format == x.format, where + " format " + c.format.toUtf8());
     }
     QVERIFY(!s.contains(u"A4"_s)); // two rows, nothing more
+}
+
+void TestExport::figuresAreNumbers()
+{
+    // Areas, days, counts and percentages typed as text go out as numbers with their formats;
+    // what is no plain figure stays the text that was typed.
+    Export e;
+    QVERIFY(e.contract({{u"M_WKNO"_s, 1}, {u"M_WKDT"_s, u"2026-03-02"_s}, {u"M_GRGB"_s, u"월세"_s},
+                        {u"M_C2"_s, u"12.5"_s}, {u"M_C3"_s, u"84.97"_s}, {u"M_C6"_s, u" 59.5 "_s},
+                        {u"M_C8"_s, u"1234.5"_s}, {u"M_C27"_s, 700000.0}, {u"M_C29"_s, u"25"_s}}));
+    QVERIFY(e.contract({{u"M_WKNO"_s, 2}, {u"M_WKDT"_s, u"2026-03-01"_s}, {u"M_GRGB"_s, u"월세"_s},
+                        {u"M_C2"_s, u"35.5/1000"_s}, {u"M_C3"_s, u"84.97㎡"_s}, {u"M_C6"_s, u"1e5"_s},
+                        {u"M_C8"_s, u"1234567890123456"_s}, {u"M_C29"_s, u"25.5"_s}}));
+    QVERIFY(e.exec(u"insert into t_ycontract (y_wkno, y_wkdt, y_c1, y_c2, y_c26, y_c27, y_c34, y_c35, y_c38) "
+                   "values (1, '2026-03-02', '합정커피', '33.06', '7', '7.5', 50000000, 1500000, '24')"_s));
+    QVERIFY(e.exec(u"insert into t_ycontract (y_wkno, y_wkdt, y_c1, y_c2, y_c26, y_c38) "
+                   "values (2, '2026-03-01', '망원분식', '33.06평', '칠', '2년')"_s));
+    QVariantMap listing = customerRow(1, u"2026-03-02"_s, u"매도"_s, u"전세"_s);
+    listing.insert({{u"C_C31"_s, u"84.971"_s}, {u"C_C33"_s, u"0.5"_s}, {u"C_C35"_s, u"3"_s}, {u"C_C36"_s, u"2"_s},
+                    {u"C_C37"_s, u"-1"_s}, {u"C_C38"_s, u"15"_s}});
+    QVERIFY(e.insertCustomer(listing));
+    listing = customerRow(2, u"2026-03-01"_s, u"매도"_s, u"전세"_s);
+    listing.insert({{u"C_C31"_s, u".5"_s}, {u"C_C35"_s, u"3/2"_s}, {u"C_C37"_s, u"B1"_s}, {u"C_C38"_s, u"15층"_s}});
+    QVERIFY(e.insertCustomer(listing));
+
+    struct List { QString statement; QList<GridColumn> columns; Sheet sheet; };
+    QHash<QChar, List> lists{
+        {u'M', {u"select * from t_mcontract order by m_wkno"_s, BrowserGrids::contracts(), {}}},
+        {u'Y', {u"select * from t_ycontract order by y_wkno"_s, BrowserGrids::rightsContracts(), {}}},
+        {u'C', {u"select * from t_customer order by c_wkno"_s, BrowserGrids::customers(), {}}},
+    };
+    for (auto l = lists.begin(); l != lists.end(); ++l) {
+        const QString path = e.dir.filePath(QString(l.key()) + u".xlsx"_s);
+        const GridExport::Result r = GridExport::write(e.sql(), l->statement, {}, l->columns, path, u"목록"_s);
+        QCOMPARE(r.status, GridExport::Result::Written);
+        l->sheet = readSheet(path);
+    }
+    const QString won = u"\"₩\"#,##0"_s, area = u"#,##0.00"_s, whole = u"0"_s, text = u"inlineStr"_s;
+    struct Expect { QString field; int row; QString type, value, format; };
+    const QList<Expect> expected{
+        {u"M_C2"_s, 2, u"n"_s, u"12.5"_s, QString()},
+        {u"M_C3"_s, 2, u"n"_s, u"84.97"_s, area},
+        {u"M_C6"_s, 2, u"n"_s, u"59.5"_s, area},
+        {u"M_C8"_s, 2, u"n"_s, u"1234.5"_s, area},
+        {u"M_C27"_s, 2, u"n"_s, u"700000"_s, won},
+        {u"M_C29"_s, 2, u"n"_s, u"25"_s, whole},
+        {u"M_C2"_s, 3, text, u"35.5/1000"_s, QString()},
+        {u"M_C3"_s, 3, text, u"84.97㎡"_s, QString()},
+        {u"M_C6"_s, 3, text, u"1e5"_s, QString()},
+        {u"M_C8"_s, 3, text, u"1234567890123456"_s, QString()}, // more digits than a number keeps
+        {u"M_C29"_s, 3, text, u"25.5"_s, QString()},             // a day is whole
+        {u"Y_C2"_s, 2, u"n"_s, u"33.06"_s, area},
+        {u"Y_C26"_s, 2, u"n"_s, u"7"_s, QString()},
+        {u"Y_C27"_s, 2, u"n"_s, u"7.5"_s, QString()},
+        {u"Y_C34"_s, 2, u"n"_s, u"50000000"_s, won},
+        {u"Y_C35"_s, 2, u"n"_s, u"1500000"_s, won},
+        {u"Y_C38"_s, 2, u"n"_s, u"24"_s, whole},
+        {u"Y_C2"_s, 3, text, u"33.06평"_s, QString()},
+        {u"Y_C26"_s, 3, text, u"칠"_s, QString()},
+        {u"Y_C38"_s, 3, text, u"2년"_s, QString()},
+        {u"C_C31"_s, 2, u"n"_s, u"84.971"_s, area}, // the cell keeps every decimal typed
+        {u"C_C33"_s, 2, u"n"_s, u"0.5"_s, area},
+        {u"C_C35"_s, 2, u"n"_s, u"3"_s, whole},
+        {u"C_C36"_s, 2, u"n"_s, u"2"_s, whole},
+        {u"C_C37"_s, 2, u"n"_s, u"-1"_s, whole},
+        {u"C_C38"_s, 2, u"n"_s, u"15"_s, whole},
+        {u"C_C31"_s, 3, text, u".5"_s, QString()},
+        {u"C_C35"_s, 3, text, u"3/2"_s, QString()},
+        {u"C_C37"_s, 3, text, u"B1"_s, QString()},
+        {u"C_C38"_s, 3, text, u"15층"_s, QString()},
+    };
+    for (const Expect &x : expected) {
+        const List &l = lists[x.field.at(0)];
+        const Cell c = l.sheet.value(letterOf(l.columns, x.field) + QString::number(x.row));
+        const QByteArray where = (x.field + u" row "_s + QString::number(x.row)).toUtf8();
+        QVERIFY2(c.type == x.type, where + " type " + c.type.toUtf8());
+        QVERIFY2(c.value == x.value, where + " value " + c.value.toUtf8());
+        QVERIFY2(c.format == x.format, where + " format " + c.format.toUtf8());
+    }
+}
+
+void TestExport::sheetReadsAndPrintsAsAList_data()
+{
+    QTest::addColumn<QString>("report");  // the button that fills the grid first, if any
+    QTest::addColumn<QString>("excel");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("keyColumn");
+    QTest::addColumn<QString>("keyHeading");
+    QTest::newRow("listings") << QString() << u"b_nt1_Excel"_s << 40 << u"G"_s << u"소유자 핸드폰번호"_s;
+    QTest::newRow("lease-expiry report") << u"b_EndDate"_s << u"b_nt2_Excel"_s << 67 << u"AE"_s << u"임대차 만료일자"_s;
+    QTest::newRow("rights transfers") << u"sBitBtn1"_s << u"b_nt3_Excel"_s << 53 << u"AA"_s << u"임대차 만료일자"_s;
+}
+
+void TestExport::sheetReadsAndPrintsAsAList()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, excel);
+    QFETCH(int, columns);
+    QFETCH(QString, keyColumn);
+    Export e;
+    QVERIFY(e.insertCustomer(customerRow(1, u"2026-03-01"_s, u"매도"_s, u"전세"_s)));
+    QVERIFY(e.contract({{u"M_WKNO"_s, 1}, {u"M_WKDT"_s, u"2026-01-02"_s}, {u"M_GRGB"_s, u"전세"_s}, {u"M_C42"_s, u"2026-04-30"_s}}));
+    QVERIFY(e.exec(u"insert into t_ycontract (y_wkno, y_wkdt, y_c1, y_c37) values (1, '2026-01-01', '합정커피', '2027-03-31')"_s));
+    e.open();
+    if (!report.isEmpty()) {
+        e.tab(1);
+        e.click(report);
+    }
+    e.click(excel);
+    QVERIFY2(e.t.messages.lastText().startsWith(GridExport::kWritten), qPrintable(e.t.messages.lastText()));
+    const QString path = e.chooser.answer;
+    const Sheet s = readSheet(path);
+
+    // Every column headed in Korean, no heading twice.
+    QSet<QString> headings;
+    for (int i = 0; i < columns; ++i) {
+        const QString h = s.value(columnLetters(i) + u"1"_s).value;
+        QVERIFY2(hasHangul(h), qPrintable(columnLetters(i) + u"1 "_s + h));
+        QVERIFY2(!headings.contains(h), qPrintable(h));
+        headings.insert(h);
+    }
+    QVERIFY(!s.contains(columnLetters(columns) + u"1"_s));
+    QTEST(s.value(keyColumn + u"1"_s).value, "keyHeading");
+    // The lease end under its heading holds a date.
+    if (excel != u"b_nt1_Excel")
+        QCOMPARE(s.value(keyColumn + u"2"_s).format, u"yyyy-mm-dd"_s);
+
+    // The heading row stays in view and carries the filter over every column.
+    const QByteArray sheet = unzipped(path, u"xl/worksheets/sheet1.xml"_s);
+    const QHash<QString, QString> pane = attributesOf(sheet, u"pane"_s);
+    QCOMPARE(pane.value(u"state"_s), u"frozen"_s);
+    QCOMPARE(pane.value(u"ySplit"_s), u"1"_s);
+    QCOMPARE(pane.value(u"topLeftCell"_s), u"A2"_s);
+    QCOMPARE(attributesOf(sheet, u"autoFilter"_s).value(u"ref"_s), u"A1:"_s + columnLetters(columns - 1) + u"1"_s);
+    // Printed landscape on A4, one page wide and as many long as it takes, the headings on every page.
+    const QHash<QString, QString> page = attributesOf(sheet, u"pageSetup"_s);
+    QCOMPARE(page.value(u"orientation"_s), u"landscape"_s);
+    QCOMPARE(page.value(u"paperSize"_s), u"9"_s);
+    QCOMPARE(page.value(u"fitToHeight"_s), u"0"_s);
+    QVERIFY(!page.contains(u"fitToWidth"_s) || page.value(u"fitToWidth"_s) == u"1"_s);
+    QCOMPARE(attributesOf(sheet, u"pageSetUpPr"_s).value(u"fitToPage"_s), u"1"_s);
+    const QStringList names = textsOf(unzipped(path, u"xl/workbook.xml"_s), u"definedName"_s);
+    QVERIFY2(std::any_of(names.cbegin(), names.cend(), [](const QString &n) { return n.endsWith(u"!$1:$1"_s); }),
+             qPrintable(names.join(u" | "_s)));
+    // One Korean face for every cell.
+    const QByteArray styles = unzipped(path, u"xl/styles.xml"_s);
+    QStringList faces;
+    QXmlStreamReader x(styles);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"name")
+            faces << x.attributes().value(u"val"_s).toString();
+    }
+    faces.removeFirst(); // the workbook's default style, which no written cell uses
+    faces.removeDuplicates();
+    QCOMPARE(faces, QStringList{u"Malgun Gothic"_s});
 }
 
 void TestExport::listAsItStands_data()
@@ -349,7 +554,7 @@ void TestExport::fullSheetGoesOnInASecond()
     // Excel's last row is 1,048,576; a list longer than a sheet continues on a second one.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"long.xlsx"_s);
-    const QList<GridColumn> columns{{u"순번"_s, u"N"_s, GridColumn::Format::Text, 0}};
+    const QList<GridColumn> columns{{u"순번"_s, u"N"_s, GridColumn::Format::Text, 0, QString(), GridColumn::Figure::AsFormat}};
     {
         GridWorkbook book(path, u"목록"_s, columns);
         for (int i = 1; i <= 1048576; ++i)

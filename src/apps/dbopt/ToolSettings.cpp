@@ -11,7 +11,29 @@ namespace ToolSettings {
 
 namespace {
 QString at(const QString &folder, const QString &file) { return QDir(folder).filePath(file); }
+// A user's configuration folder may not be there yet.
+QString madeAt(const QString &folder, const QString &file)
+{
+    QDir().mkpath(folder);
+    return at(folder, file);
+}
 } // namespace
+
+QString settingsFolder(const QString &programDir)
+{
+    // Installed, its files live with the other programs' settings; a look file beside the
+    // programs (an existing installation) keeps winning, as ZE_Voza.ini does.
+    if (!Config::isPackaged(programDir) || QFileInfo::exists(at(programDir, kLookFile)))
+        return programDir;
+    return Config::userFolder();
+}
+
+QStringList serviceFiles(const QString &programDir, const QString &systemFolder)
+{
+    if (!Config::isPackaged(programDir))
+        return {at(programDir, kServiceFile)};
+    return {at(Config::userFolder(), kServiceFile), at(systemFolder, kServiceFile)};
+}
 
 int readLook(const QString &folder, int lookCount)
 {
@@ -26,14 +48,14 @@ int readLook(const QString &folder, int lookCount)
 
 void writeLook(const QString &folder, int index)
 {
-    QSettings ini(at(folder, kLookFile), QSettings::IniFormat);
+    QSettings ini(madeAt(folder, kLookFile), QSettings::IniFormat);
     ini.setValue(QStringLiteral("SkinNumber/Number"), QString::number(index));
     ini.sync();
 }
 
 void savePlacement(const QString &folder, const QWidget &window)
 {
-    QSettings ini(at(folder, kPlacementFile), QSettings::IniFormat);
+    QSettings ini(madeAt(folder, kPlacementFile), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Placement"));
     ini.setValue(QStringLiteral("State"), window.isMinimized() ? QStringLiteral("Minimized") : QStringLiteral("Normal"));
     const QRect r = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
@@ -63,10 +85,15 @@ void restorePlacement(const QString &folder, QWidget &window)
         w->setFocus();
 }
 
-QString servicePassword(const QString &folder)
+QString servicePassword(const QStringList &files)
 {
-    QSettings ini(at(folder, kServiceFile), QSettings::IniFormat);
-    return ini.value(QStringLiteral("Service/Password"), QStringLiteral("quietfern")).toString();
+    for (const QString &path : files) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QSettings ini(path, QSettings::IniFormat);
+        return ini.value(QStringLiteral("Service/Password"), QStringLiteral("quietfern")).toString();
+    }
+    return QStringLiteral("quietfern");
 }
 
 } // namespace ToolSettings

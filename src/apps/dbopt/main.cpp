@@ -26,11 +26,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Its file dialog has text fields too; the other programs get this with Enter navigation.
     CompositionKeeper::install();
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString programDir = QCoreApplication::applicationDirPath();
     // The local engine: no host name, the files are paths of this machine.
-    FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"), ToolSettings::servicePassword(folder)});
+    FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"),
+                                           ToolSettings::servicePassword(ToolSettings::serviceFiles(programDir))});
     DialogDatabasePicker picker;
-    TvoVoDuzazeruzeveMainForm window(services, picker, {folder, 100});
+    TvoVoDuzazeruzeveMainForm window(services, picker, {ToolSettings::settingsFolder(programDir), 100});
     window.show();
     return app.exec();
 }

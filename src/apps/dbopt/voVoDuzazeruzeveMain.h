@@ -24,7 +24,7 @@ class TvoVoDuzazeruzeveMainForm final : public QWidget
 public:
     struct Options
     {
-        QString settingsFolder; // where the tool's own files are (the executable's folder)
+        QString settingsFolder; // where the tool's look and placement files are (ToolSettings::settingsFolder)
         int pauseMs = 100;      // the short pauses between the parts of a step
     };
 

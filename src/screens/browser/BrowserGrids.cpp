@@ -3,6 +3,11 @@
 #include "data/ContractTable.h"
 #include "data/RightsContractTable.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+
 namespace BrowserGrids {
 
 namespace {
@@ -11,7 +16,12 @@ using Format = GridColumn::Format;
 
 GridColumn col(const QString &title, const QString &field, Format format = Format::Text, int width = 0)
 {
-    return {title, field, format, width};
+    GridColumn c;
+    c.title = title;
+    c.field = field;
+    c.format = format;
+    c.width = width;
+    return c;
 }
 
 // A contract table's column by its field name, as the screens and the printout name it.
@@ -30,20 +40,57 @@ void untitled(QList<GridColumn> &list, const QString &prefix, int first, int las
         list.append(col(QString(), prefix + QString::number(n), format));
 }
 
+GridColumn headed(GridColumn c, const QString &header)
+{
+    c.header = header;
+    return c;
+}
+
+// Columns whose stored texts are figures, for the workbook.
+void figures(QList<GridColumn> &list, const QHash<QString, GridColumn::Figure> &figureOf)
+{
+    for (GridColumn &c : list)
+        c.figure = figureOf.value(c.field, c.figure);
+}
+
+// The workbook's headings: the grid's title where no other column has it, else the column's
+// caption. A list in Excel is filtered and looked up by its headings, so each is Korean and
+// none repeats.
+void setHeaders(QList<GridColumn> &list, const std::function<QString(const QString &)> &captionOf)
+{
+    QHash<QString, int> titles;
+    for (const GridColumn &c : list)
+        ++titles[c.title];
+    for (GridColumn &c : list)
+        if (c.header.isEmpty())
+            c.header = !c.title.isEmpty() && titles.value(c.title) == 1 ? c.title : captionOf(c.field);
+    QSet<QString> seen;
+    for (const GridColumn &c : list) {
+        Q_ASSERT_X(!c.header.isEmpty(), "BrowserGrids", qPrintable(c.field));
+        Q_ASSERT_X(!seen.contains(c.header), "BrowserGrids", qPrintable(c.header));
+        seen.insert(c.header);
+    }
+}
+
+QString noCaption(const QString &)
+{
+    return QString();
+}
+
 } // namespace
 
 QList<GridColumn> customers()
 {
-    return {
+    QList<GridColumn> list{
         col(QStringLiteral("작업일자"), QStringLiteral("C_WKDT"), Format::Text, 90),
         col(QStringLiteral("상태"), QStringLiteral("C_STAT")),
         col(QStringLiteral("매물구분"), QStringLiteral("C_MMGB"), Format::Text, 90),
         col(QStringLiteral("거래"), QStringLiteral("C_GRGB")),
         col(QStringLiteral("고객"), QStringLiteral("C_CSGB")),
         col(QStringLiteral("소유자"), QStringLiteral("C_C6"), Format::Text, 80),
-        col(QStringLiteral("핸드폰번호"), QStringLiteral("C_C7"), Format::Text, 110),
+        headed(col(QStringLiteral("핸드폰번호"), QStringLiteral("C_C7"), Format::Text, 110), QStringLiteral("소유자 핸드폰번호")),
         col(QStringLiteral("세입자"), QStringLiteral("C_C11"), Format::Text, 80),
-        col(QStringLiteral("핸드폰번호"), QStringLiteral("C_C12"), Format::Text, 110),
+        headed(col(QStringLiteral("핸드폰번호"), QStringLiteral("C_C12"), Format::Text, 110), QStringLiteral("세입자 핸드폰번호")),
         col(QStringLiteral("주문사항"), QStringLiteral("C_C25"), Format::Text, 160),
         col(QStringLiteral("방"), QStringLiteral("C_C35")),
         col(QStringLiteral("매물특징"), QStringLiteral("C_C42"), Format::Text, 160),
@@ -55,18 +102,18 @@ QList<GridColumn> customers()
         col(QStringLiteral("융자금액"), QStringLiteral("C_C22"), Format::Won, 110),
         col(QStringLiteral("보증금액"), QStringLiteral("C_C23"), Format::Won, 110),
         col(QStringLiteral("월세금액"), QStringLiteral("C_C24"), Format::Won, 100),
-        col(QStringLiteral("집전화번호"), QStringLiteral("C_C8"), Format::Text, 110),
+        headed(col(QStringLiteral("집전화번호"), QStringLiteral("C_C8"), Format::Text, 110), QStringLiteral("소유자 집전화번호")),
         col(QStringLiteral("사무실전화번호"), QStringLiteral("C_C9"), Format::Text, 120),
-        col(QStringLiteral("기타전화번호"), QStringLiteral("C_C10"), Format::Text, 110),
-        col(QStringLiteral("집전화번호"), QStringLiteral("C_C13"), Format::Text, 110),
+        headed(col(QStringLiteral("기타전화번호"), QStringLiteral("C_C10"), Format::Text, 110), QStringLiteral("소유자 기타전화번호")),
+        headed(col(QStringLiteral("집전화번호"), QStringLiteral("C_C13"), Format::Text, 110), QStringLiteral("세입자 집전화번호")),
         col(QStringLiteral("사무실"), QStringLiteral("C_C14"), Format::Text, 110),
-        col(QStringLiteral("기타전화번호"), QStringLiteral("C_C15"), Format::Text, 110),
+        headed(col(QStringLiteral("기타전화번호"), QStringLiteral("C_C15"), Format::Text, 110), QStringLiteral("세입자 기타전화번호")),
         col(QStringLiteral("현재점유상태"), QStringLiteral("C_C26"), Format::Text, 110),
         col(QStringLiteral("만료일자"), QStringLiteral("C_C27"), Format::Text, 90),
         col(QStringLiteral("전용면적"), QStringLiteral("C_C31")),
-        col(QStringLiteral("단위"), QStringLiteral("C_C32")),
+        headed(col(QStringLiteral("단위"), QStringLiteral("C_C32")), QStringLiteral("전용면적 단위")),
         col(QStringLiteral("대지면적"), QStringLiteral("C_C33")),
-        col(QStringLiteral("단위"), QStringLiteral("C_C34")),
+        headed(col(QStringLiteral("단위"), QStringLiteral("C_C34")), QStringLiteral("대지면적 단위")),
         col(QStringLiteral("욕실"), QStringLiteral("C_C36")),
         col(QStringLiteral("해당층"), QStringLiteral("C_C37")),
         col(QStringLiteral("총층수"), QStringLiteral("C_C38")),
@@ -76,6 +123,11 @@ QList<GridColumn> customers()
         col(QStringLiteral("메모"), QStringLiteral("C_C45"), Format::Memo, 220),
         col(QStringLiteral("순번"), QStringLiteral("C_WKNO"), Format::Text, 60),
     };
+    using F = GridColumn::Figure;
+    figures(list, {{QStringLiteral("C_C31"), F::Area}, {QStringLiteral("C_C33"), F::Area}, {QStringLiteral("C_C35"), F::Whole},
+                   {QStringLiteral("C_C36"), F::Whole}, {QStringLiteral("C_C37"), F::Whole}, {QStringLiteral("C_C38"), F::Whole}});
+    setHeaders(list, noCaption);
+    return list;
 }
 
 QList<GridColumn> contracts()
@@ -125,6 +177,11 @@ QList<GridColumn> contracts()
              col(QStringLiteral("분양금액"), QStringLiteral("M_C11"), Format::Won, 110),
              col(QStringLiteral("납부된금액"), QStringLiteral("M_C12"), Format::Won, 110),
              col(QStringLiteral("납부할 금액"), QStringLiteral("M_C13"), Format::Won, 110)};
+    using F = GridColumn::Figure;
+    figures(list, {{m.columnOf(QStringLiteral("landRight")), F::Plain}, // a share ("35.5/1000") stays text
+                   {m.columnOf(QStringLiteral("landArea")), F::Area}, {m.columnOf(QStringLiteral("buildingArea")), F::Area},
+                   {m.columnOf(QStringLiteral("leasedArea")), F::Area}, {m.columnOf(QStringLiteral("rentDay")), F::Whole}});
+    setHeaders(list, [&m](const QString &column) { return m.captionOf(column); });
     return list;
 }
 
@@ -157,6 +214,11 @@ QList<GridColumn> rightsContracts()
     untitled(list, yc, 40, 55);
     untitled(list, yc, 60, 65);
     list += {col(QString(), y.explainKind), col(QString(), y.number)};
+    using F = GridColumn::Figure;
+    figures(list, {{y.columnOf(QStringLiteral("y_3")), F::Area}, {y.columnOf(QStringLiteral("y_13")), F::Plain},
+                   {y.columnOf(QStringLiteral("y_14")), F::Plain}, {y.columnOf(QStringLiteral("y_18")), F::Won},
+                   {y.columnOf(QStringLiteral("y_19")), F::Won}, {y.columnOf(QStringLiteral("y_26")), F::Whole}});
+    setHeaders(list, [&y](const QString &column) { return y.captionOf(column); });
     return list;
 }
 

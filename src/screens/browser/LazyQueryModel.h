@@ -22,10 +22,21 @@ struct GridColumn
         Number, // "#,##0"
         Memo,   // a memo cell: its text on one line, the whole text as tool tip
     };
+    // What the column's cells are in a workbook where the grid shows them as stored: figures
+    // typed as text go out as numbers; a text that is no such figure stays text.
+    enum class Figure {
+        AsFormat, // as `format` says
+        Won,      // an amount in the won format
+        Area,     // ㎡ or 평, two decimals
+        Whole,    // a count or a day of the month: whole numbers only
+        Plain,    // any number, as it is (a percentage)
+    };
     QString title;
     QString field;
     Format format = Format::Text;
     int width = 0; // pixels; 0 lets the grid choose by the title
+    QString header; // the workbook's heading: the title, or a caption where the title is none or repeats
+    Figure figure = Figure::AsFormat;
 };
 
 // A read-only grid over a result set that may hold years of rows. The statement runs on a
