@@ -216,9 +216,14 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
         if (QFile::remove(scratch) || !QFileInfo::exists(scratch))
             record.remove(finalName + BackupNames::kScratch, &error);
         outcome.good = false;
-        outcome.file = keepAsFailed(part, when);
-        if (outcome.file.isEmpty())
-            outcome.file = part;
+        if (QFileInfo::exists(part)) {
+            outcome.file = keepAsFailed(part, when);
+            if (outcome.file.isEmpty())
+                outcome.file = part;
+        } else {
+            // The server removes the file of a backup it could not finish: nothing to keep.
+            record.remove(finalName + BackupNames::kPart, &error);
+        }
         report(100, QStringLiteral("백업 실패"));
         return refused(headline, details);
     };

@@ -282,6 +282,33 @@ private slots:
         QVERIFY(QFileInfo::exists(outcome.file));
     }
 
+    // What a run stopped in the middle leaves (its file being written, its scratch copy) is
+    // dealt with by the next run: the unverified file is kept as a failed one, the scratch copy
+    // goes; the same names not in the record are somebody else's and stay.
+    void interruptedRunIsCleanedUp()
+    {
+        freshCopy();
+        QVERIFY(QDir().mkpath(m_folder));
+        const QStringList left{u"ZAVA-2026-12-12-0902.fbk.part"_s, u"ZAVA-2026-12-12-0902.fbk.verify"_s};
+        const QStringList foreign{u"ZAVA-2026-12-11-0902.fbk.part"_s, u"ZAVA-2026-12-11-0902.fbk.verify"_s};
+        for (const QString &name : left + foreign) {
+            QFile f(m_folder + u'/' + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("half");
+        }
+        BackupRecord record(m_folder);
+        QString error;
+        for (const QString &name : left)
+            QVERIFY(record.add(name, &error));
+        FirebirdServices services = localServices();
+        BackupMaker maker(services);
+        QVERIFY(maker.make(m_database, m_folder, kWhen).good);
+        QCOMPARE(filesIn(m_folder), (QStringList{u"ZAVA-2026-12-11-0902.fbk.part"_s, u"ZAVA-2026-12-11-0902.fbk.verify"_s,
+                                                 u"ZAVA-2026-12-12-0902-failed.fbk"_s, u"ZAVA-2026-12-13-0902.fbk"_s,
+                                                 u"broker-backup.list"_s}));
+        QCOMPARE(recordOf(m_folder), (QStringList{u"ZAVA-2026-12-12-0902-failed.fbk"_s, u"ZAVA-2026-12-13-0902.fbk"_s}));
+    }
+
     // A folder that refuses new files: reported, no good backup deleted, and once it takes
     // files again the next run succeeds.
     void folderRefusingWrites()
