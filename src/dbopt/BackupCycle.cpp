@@ -38,6 +38,11 @@ BackupCycleReport runBackupCycle(IDatabaseServices &services, const BackupPlan &
             return report;
     }
 
+    FolderLock lock;
+    if (!lock.tryLock(folder)) {
+        report.problems.append(BackupText::Busy + folder);
+        return report;
+    }
     BackupRecord record(folder);
     if (!record.load(&error)) {
         report.problems.append(BackupText::NotDeleted + error);

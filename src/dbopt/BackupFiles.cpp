@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace BackupNames {
 
 QString baseOf(const QString &database)
@@ -124,4 +128,24 @@ QList<BackupFile> ourBackups(const QString &folder, const QString &base, const B
         return a.sequence != b.sequence ? a.sequence < b.sequence : a.name < b.name;
     });
     return out;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // closing drops the lock
+}
+
+bool FolderLock::tryLock(const QString &folder)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    ::close(m_fd);
+    m_fd = -1;
+    return false;
 }

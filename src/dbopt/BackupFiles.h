@@ -62,6 +62,24 @@ private:
     QStringList m_names;
 };
 
+// Holds the backup folder for one run, so two runs at once (the timer and a start of the office
+// program, say) never take each other's half-written files for left-overs or lose each other's
+// lines of the record. A lock on the folder itself: no file of ours is added for it.
+class FolderLock
+{
+public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    // False at once when another run holds it (or the folder cannot be opened).
+    bool tryLock(const QString &folder);
+
+private:
+    int m_fd = -1;
+};
+
 // The backups of `base` in `folder` that this program made (name pattern and record both),
 // oldest first.
 QList<BackupFile> ourBackups(const QString &folder, const QString &base, const BackupRecord &record);

@@ -139,6 +139,9 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
     report(0, QStringLiteral("백업 폴더 확인"));
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         return refused(BackupText::FolderNotMade + folder, {});
+    FolderLock lock;
+    if (!lock.tryLock(folder))
+        return refused(BackupText::Busy + folder, {});
     BackupRecord record(folder);
     QString error;
     if (!record.load(&error))

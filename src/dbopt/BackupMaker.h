@@ -63,6 +63,7 @@ private:
 namespace BackupText {
 inline const QString Made = QStringLiteral("백업을 만들고 확인했습니다: ");
 inline const QString FolderNotMade = QStringLiteral("백업 폴더를 만들지 못했습니다: ");
+inline const QString Busy = QStringLiteral("다른 백업이 이 폴더에서 진행 중이라 이번에는 백업하지 않습니다: ");
 inline const QString FolderNotWritable = QStringLiteral("백업 폴더에 쓸 수 없습니다: ");
 inline const QString RecordUnreadable = QStringLiteral("백업 폴더의 기록 파일을 읽지 못했습니다: ");
 inline const QString DatabaseUnreadable = QStringLiteral("데이터베이스를 열지 못해 백업하지 못했습니다: ");

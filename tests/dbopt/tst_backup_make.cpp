@@ -335,6 +335,25 @@ private slots:
         QCOMPARE(filesIn(m_folder), (QStringList{u"ZAVA-2026-12-14-0902.fbk"_s, u"broker-backup.list"_s}));
     }
 
+    // Two runs at once (the timer and a manual run): the second does nothing and says so; the
+    // first one's files are not touched.
+    void anotherRunHoldsTheFolder()
+    {
+        freshCopy();
+        QVERIFY(QDir().mkpath(m_folder));
+        FirebirdServices services = localServices();
+        {
+            FolderLock other;
+            QVERIFY(other.tryLock(m_folder));
+            const BackupCycleReport busy = runBackupCycle(services, {.database = m_database, .folder = m_folder, .now = kWhen});
+            QVERIFY(!busy.ok());
+            QCOMPARE(busy.outcome.headline, BackupText::Busy + m_folder);
+            QVERIFY(busy.outcome.file.isEmpty());
+            QCOMPARE(filesIn(m_folder), QStringList());
+        }
+        QVERIFY(runBackupCycle(services, {.database = m_database, .folder = m_folder, .now = kWhen}).ok());
+    }
+
     // The interval: not due on the same day, due the next calendar day even a minute earlier.
     void interval()
     {
