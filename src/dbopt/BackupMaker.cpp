@@ -158,8 +158,10 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
             record.remove(name, &error);
         }
     }
-    auto keepAsFailed = [&](const QString &part, const QDateTime &stamp) {
-        for (int n = 0; n < 1000; ++n) {
+    // Keeps the number of the backup it was ("…-0902-1.fbk" fails as "…-0902-1-failed.fbk")
+    // unless that name is taken.
+    auto keepAsFailed = [&](const QString &part, const QDateTime &stamp, int sequence) {
+        for (int n = sequence; n < sequence + 1000; ++n) {
             const QString name = BackupNames::make(base, stamp, n, true);
             if (!record.add(name, &error))
                 return QString();
@@ -179,7 +181,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
             continue;
         const auto left = BackupNames::parse(base, name.chopped(BackupNames::kPart.size()));
         if (left)
-            keepAsFailed(folder + u'/' + name, left->when);
+            keepAsFailed(folder + u'/' + name, left->when, left->sequence);
     }
 
     report(2, QStringLiteral("데이터베이스 확인"));
@@ -191,6 +193,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
     // taken, so a good backup never shares a date and number with a failed one.
     QString finalName;
     QString part;
+    int sequence = 0;
     for (int n = 0; n < 1000 && part.isEmpty(); ++n) {
         const QString name = BackupNames::make(base, when, n);
         if (QFileInfo::exists(folder + u'/' + name) || QFileInfo::exists(folder + u'/' + BackupNames::make(base, when, n, true)))
@@ -210,6 +213,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
         }
         finalName = name;
         part = candidate;
+        sequence = n;
     }
     if (part.isEmpty())
         return refused(BackupText::FolderNotWritable + folder, {QString::fromLocal8Bit(std::strerror(EEXIST))});
@@ -220,7 +224,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
             record.remove(finalName + BackupNames::kScratch, &error);
         outcome.good = false;
         if (QFileInfo::exists(part)) {
-            outcome.file = keepAsFailed(part, when);
+            outcome.file = keepAsFailed(part, when, sequence);
             if (outcome.file.isEmpty())
                 outcome.file = part;
         } else {

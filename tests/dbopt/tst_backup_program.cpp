@@ -1,11 +1,14 @@
 // The BrokerBackup program as a server's timer starts it: its settings file, its output in
 // Korean, its exit status, and a run under a file-size limit followed by a good one.
 #include "BackupFixture.h"
+#include "FirebirdServer.h"
 
 #include "dbopt/BackupCycle.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <csignal>
@@ -156,6 +159,38 @@ private slots:
             QCOMPARE(goodBackups(named).size(), 1);
         else
             QVERIFY(run.out.isEmpty());
+    }
+
+    // A database on a server, with a workstation attached and saving: the backup goes through
+    // the server into the folder the office named, and is verified there.
+    void serverDatabase()
+    {
+        FirebirdServer server;
+        QVERIFY2(server.createDatabase(), qPrintable(server.error()));
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const ConnectionSettings s = server.settings();
+        QVERIFY2(Connection::open(s, u"workstation"_s), "the workstation could not connect");
+        {
+            QSqlQuery q(QSqlDatabase::database(u"workstation"_s));
+            QVERIFY(q.exec(u"INSERT INTO T_CUSTOMER (C_WKNO, C_WKDT, C_MMGB, C_GRGB, C_CSGB, C_STAT, C_C6) VALUES "
+                           "(1, CURRENT_DATE, '아파트', '매매', '매도', '접수', '김영희')"_s));
+        }
+        const QString folder = m_dir.filePath(u"server-backups"_s);
+        const QString ini = m_dir.filePath(u"server.ini"_s);
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[DataBase Configuration]\r\nDATABASE=" + QFile::encodeName(server.databasePath())
+                + "\r\nHOSTNAME=127.0.0.1\r\nPORTSPEC=" + QByteArray::number(server.port())
+                + "\r\nUSERNAMR=SYSDBA\r\nPASSWORD=" + s.password.toUtf8() + "\r\nCONFIRM=Y\r\n"
+                + "[Backup Configuration]\r\nFOLDER=" + QFile::encodeName(folder) + "\r\n");
+        f.close();
+        const Run run = backupProgram({u"--config"_s, ini});
+        Connection::close(u"workstation"_s);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(BackupText::Made + folder + u"/ZAVA-"_s), qPrintable(run.out + run.err));
+        QVERIFY(!run.out.contains(s.password) && !run.err.contains(s.password));
+        QCOMPARE(goodBackups(folder).size(), 1);
+        QCOMPARE(filesIn(folder).size(), 2); // the backup and the record
     }
 
     // A file-size limit stops the backup, or the restore that checks it: the run fails with
