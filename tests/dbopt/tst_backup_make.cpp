@@ -141,6 +141,9 @@ private slots:
     void verifiedBackupIsRestorable()
     {
         freshCopy();
+        // On a server the file belongs to the server's account: so must its backups.
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(m_database).constData(), 4321, 4321), 0);
         FirebirdServices services = localServices();
         QList<int> shares;
         QStringList steps;
@@ -158,6 +161,7 @@ private slots:
         QCOMPARE(recordOf(m_folder), QStringList{u"ZAVA-2026-12-13-0902.fbk"_s});
         QCOMPARE(QFile::permissions(file), QFile::permissions(m_database));
         QCOMPARE(QFileInfo(file).ownerId(), QFileInfo(m_database).ownerId());
+        QCOMPARE(QFileInfo(file).groupId(), QFileInfo(m_database).groupId());
         // The progress climbs to its end through the backup and the restore.
         QVERIFY(std::is_sorted(shares.begin(), shares.end()));
         QCOMPARE(shares.last(), 100);
