@@ -4,14 +4,13 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <vector>
-
 #include <csignal>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/signalfd.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
