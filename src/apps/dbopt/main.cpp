@@ -4,12 +4,34 @@
 #include "voVoDuzazeruzeveMain.h"
 
 #include "dbopt/FirebirdServices.h"
+#include "shell/ProgramStart.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The tool's small files beside it, as they always were; an installed tool (the package's
+// schema next to it) keeps them in the user's configuration folder, since nobody may write in
+// the programs' folder.
+QString settingsFolder()
+{
+    const QString programs = QCoreApplication::applicationDirPath();
+    if (!QFileInfo::exists(programs + QStringLiteral("/../share/broker-office/db/schema.sql")))
+        return programs;
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/broker-office");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -22,8 +44,10 @@ int main(int argc, char *argv[])
         std::freopen("/dev/null", "w", stdout);
     if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
         std::freopen("/dev/null", "w", stderr);
+    ProgramStart::useOwnEngineLockFolder();
     QApplication app(argc, argv);
-    const QString folder = QCoreApplication::applicationDirPath();
+    ProgramStart::loadQtKoreanTexts(app);
+    const QString folder = settingsFolder();
     // The local engine: no host name, the files are paths of this machine.
     FirebirdServices services(ServiceLogin{QString(), 0, QStringLiteral("SYSDBA"), ToolSettings::servicePassword(folder)});
     DialogDatabasePicker picker;
