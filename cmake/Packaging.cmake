@@ -15,6 +15,8 @@ install(FILES packaging/broker-office.desktop packaging/broker-office-setup.desk
 install(FILES packaging/broker-office.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES db/schema.sql db/seed.sql DESTINATION ${CMAKE_INSTALL_DATADIR}/broker-office/db)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/broker-office)
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME broker-office)
 
 # The changelog and the manual pages go compressed, as Debian's policy wants them.
 set(packaging_gz)
