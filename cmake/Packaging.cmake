@@ -1,6 +1,6 @@
 # The Debian package of the four programs (scripts/package): programs in /usr/bin, desktop
-# entries (the launcher is what the menu starts) and an icon, the schema and code lists for a
-# new database, and the Debian packages it needs. Uninstalling leaves every office's database
+# entries (the launcher is what the menu starts) and an icon, a manual page per program in English
+# and Korean, the schema and code lists for a new database, and the Debian packages it needs. Uninstalling leaves every office's database
 # and settings in place: they live in the users' folders, never in the package's.
 include(GNUInstallDirs)
 

@@ -96,7 +96,7 @@ cp "$here/package_user.sh" "$work/package_user.sh"
 chmod 755 "$work/package_user.sh"
 
 # The first user: first run, second run, the office program up; it stays until told.
-as_user "$first" "$work/home-a" xvfb-run -a "$work/package_user.sh" office "$root/usr/bin" \
+as_user "$first" "$work/home-a" "$work/package_user.sh" office "$root/usr/bin" \
   >"$work/first.log" 2>&1 &
 first_pid=$!
 for _ in $(seq 600); do
@@ -111,14 +111,14 @@ db=$work/home-a/.local/share/broker-office/ZAVA.FDB
 # The second user may reach the file: only the engine stands between the two.
 chmod o+x "$work/home-a" "$work/home-a/.local" "$work/home-a/.local/share" "$work/home-a/.local/share/broker-office"
 chmod o+rw "$db"
-as_user "$second" "$work/home-b" xvfb-run -a "$work/package_user.sh" refused "$root/usr/bin" "$db" \
+as_user "$second" "$work/home-b" "$work/package_user.sh" refused "$root/usr/bin" "$db" \
   >"$work/second.log" 2>&1 || { cat "$work/second.log"; fail "the second user was not refused the open database"; }
 
 touch "$work/home-a/office-end"
 wait "$first_pid" || { cat "$work/first.log"; fail "the first user's run"; }
 cat "$work/first.log"
 
-as_user "$second" "$work/home-b" xvfb-run -a "$work/package_user.sh" opens "$root/usr/bin" "$db" \
+as_user "$second" "$work/home-b" "$work/package_user.sh" opens "$root/usr/bin" "$db" \
   >>"$work/second.log" 2>&1 || { cat "$work/second.log"; fail "the second user could not open the database once free"; }
 cat "$work/second.log"
 [[ ! -e $root/usr/bin/ZE_Voza.ini ]] || fail "settings written beside the programs"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# One user's part of tst_package, run by package_test.sh as that (ordinary) user under Xvfb.
+# One user's part of tst_package, run by package_test.sh as that (ordinary) user, on an Xvfb
+# display of its own.
 # The programs are driven as a person would: a click on 확인, a key in a message box.
 #   office BIN     first run of the launcher (its proposal, Yes to make the database), second run
 #                  (it starts the office program), a second launcher refused while the office
@@ -9,9 +10,35 @@
 set -euo pipefail
 mode=$1
 bin=$2
-fail() { echo "FAIL ($USER): $*"; exit 1; }
+fail() {
+  echo "FAIL ($USER): $*"
+  cat "$HOME"/*.log 2>/dev/null || true
+  exit 1
+}
 config=$HOME/.config/broker-office/ZE_Voza.ini
 lock_folder=$HOME/.cache/broker-office/firebird
+
+# Xvfb picks a free display number itself (-displayfd): runs side by side, of other users too,
+# never take each other's display. Its cookie is this run's own.
+start_display() {
+  local cookie n
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  : >"$HOME/.xvfb-auth"
+  : >"$HOME/.Xauthority"
+  xauth -q -f "$HOME/.xvfb-auth" add :0 . "$cookie"
+  Xvfb -displayfd 3 -auth "$HOME/.xvfb-auth" -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$HOME/display" >"$HOME/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 300); do
+    n=$(cat "$HOME/display" 2>/dev/null || true)
+    [[ -z $n ]] || break
+    sleep 0.1
+  done
+  [[ -n $n ]] || fail "Xvfb did not start"
+  export DISPLAY=:$n XAUTHORITY=$HOME/.Xauthority
+  xauth -q add "$DISPLAY" . "$cookie"
+}
 
 # The visible windows of process $1, one id a line.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
@@ -71,6 +98,7 @@ write_config() {
     "$1" >"$config"
 }
 
+start_display
 case $mode in
 office)
   db=$HOME/.local/share/broker-office/ZAVA.FDB
@@ -91,8 +119,11 @@ office)
   [[ $(stat -c %a "$lock_folder") == 700 ]] || fail "the lock folder is open to others"
   echo "first run: database made and settings stored as $USER"
 
-  # Second run: 확인 starts the office program, which shows its window.
+  # Second run: 확인 starts the office program, which shows its window with the start view (it
+  # reports its first paint on the output it shares with the launcher).
+  export BROKER_REPORT_SHOWN=1
   launcher
+  unset BROKER_REPORT_SHOWN
   press_ok "$launcher_window"
   wait_end "$launcher_pid" || fail "the launcher did not end after starting the office program"
   for _ in $(seq 300); do
@@ -101,7 +132,12 @@ office)
     sleep 0.2
   done
   [[ -n $office ]] || fail "the launcher did not start the office program"
-  office_window=$(wait_window "$office") || fail "the office program showed no window"
+  wait_window "$office" >/dev/null || fail "the office program showed no window"
+  for _ in $(seq 600); do
+    grep -qx shown "$HOME/launcher.log" && break
+    sleep 0.2
+  done
+  grep -qx shown "$HOME/launcher.log" || fail "the office program did not paint its window"
   echo "second run: the office program shows its window"
 
   # A second program of the same user on the open database: the launcher's test is refused.
