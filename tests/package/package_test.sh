@@ -24,6 +24,8 @@ cleanup() {
     pids=$(pgrep -u "$u" || true)
     [[ -z $pids ]] || kill $pids 2>/dev/null || true
     userdel "$u" 2>/dev/null || true
+    # Where Qt put the run-time folder of a user without a session's own.
+    rm -rf "/tmp/runtime-$u"
   done
   rm -rf "$work"
 }
@@ -78,20 +80,23 @@ echo "$lintian_out"
 ! grep -q '^E:' <<<"$lintian_out" || fail "lintian reports errors"
 ! grep -q 'hardening-' <<<"$lintian_out" || fail "lintian reports missing hardening"
 
-# Two ordinary users with homes of their own; nothing of root's environment comes along.
-make_user() {
+# Two ordinary users with homes of their own; nothing of root's environment comes along. The
+# first has no session folder (as under runuser or ssh), the second has one (as on a desktop).
+make_user() { # LETTER: the user broker-pkg-LETTER-PID, home $work/home-LETTER
   local name=broker-pkg-$1-$$
   useradd --create-home --home-dir "$work/home-$1" --shell /bin/sh "$name"
   users+=("$name")
-  echo "$name"
 }
-first=$(make_user a)
-second=$(make_user b)
-as_user() { # USER HOME COMMAND...
+make_user a
+make_user b
+first=${users[0]}
+second=${users[1]}
+as_user() { # USER HOME [NAME=VALUE...] COMMAND...
   local user=$1 home=$2
   shift 2
   runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"
 }
+install -d -m 700 -o "$second" -g "$(id -g "$second")" "$work/run-b"
 cp "$here/package_user.sh" "$work/package_user.sh"
 chmod 755 "$work/package_user.sh"
 
@@ -111,14 +116,14 @@ db=$work/home-a/.local/share/broker-office/ZAVA.FDB
 # The second user may reach the file: only the engine stands between the two.
 chmod o+x "$work/home-a" "$work/home-a/.local" "$work/home-a/.local/share" "$work/home-a/.local/share/broker-office"
 chmod o+rw "$db"
-as_user "$second" "$work/home-b" "$work/package_user.sh" refused "$root/usr/bin" "$db" \
+as_user "$second" "$work/home-b" XDG_RUNTIME_DIR="$work/run-b" "$work/package_user.sh" refused "$root/usr/bin" "$db" \
   >"$work/second.log" 2>&1 || { cat "$work/second.log"; fail "the second user was not refused the open database"; }
 
 touch "$work/home-a/office-end"
 wait "$first_pid" || { cat "$work/first.log"; fail "the first user's run"; }
 cat "$work/first.log"
 
-as_user "$second" "$work/home-b" "$work/package_user.sh" opens "$root/usr/bin" "$db" \
+as_user "$second" "$work/home-b" XDG_RUNTIME_DIR="$work/run-b" "$work/package_user.sh" opens "$root/usr/bin" "$db" \
   >>"$work/second.log" 2>&1 || { cat "$work/second.log"; fail "the second user could not open the database once free"; }
 cat "$work/second.log"
 [[ ! -e $root/usr/bin/ZE_Voza.ini ]] || fail "settings written beside the programs"

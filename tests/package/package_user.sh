@@ -16,7 +16,8 @@ fail() {
   exit 1
 }
 config=$HOME/.config/broker-office/ZE_Voza.ini
-lock_folder=$HOME/.cache/broker-office/firebird
+# The engine's lock folder the programs choose: the session's folder, else the user's cache.
+lock_folder=${XDG_RUNTIME_DIR:-$HOME/.cache}/broker-office/firebird
 
 # Xvfb picks a free display number itself (-displayfd): runs side by side, of other users too,
 # never take each other's display. Its cookie is this run's own.
