@@ -23,6 +23,13 @@ cleanup() {
     # Whatever the user's programs left running ends with the user.
     pids=$(pgrep -u "$u" || true)
     [[ -z $pids ]] || kill $pids 2>/dev/null || true
+    for _ in $(seq 50); do
+      pgrep -u "$u" >/dev/null || break
+      sleep 0.1
+    done
+    pids=$(pgrep -u "$u" || true)
+    [[ -z $pids ]] || kill -KILL $pids 2>/dev/null || true
+    userdel "$u" 2>/dev/null || sleep 1
     userdel "$u" 2>/dev/null || true
     # Where Qt put the run-time folder of a user without a session's own.
     rm -rf "/tmp/runtime-$u"
@@ -78,7 +85,7 @@ grep -q 'ibus-hangul | fcitx5-hangul' <<<"$(dpkg-deb -f "$deb" Recommends)" || f
 lintian_out=$(lintian --allow-root --display-info "$deb" 2>&1 || true)
 echo "$lintian_out"
 ! grep -q '^E:' <<<"$lintian_out" || fail "lintian reports errors"
-! grep -q 'hardening-' <<<"$lintian_out" || fail "lintian reports missing hardening"
+! grep -Eq '^[A-Z]: [^ ]+: hardening-' <<<"$lintian_out" || fail "lintian reports missing hardening"
 
 # Two ordinary users with homes of their own; nothing of root's environment comes along. The
 # first has no session folder (as under runuser or ssh), the second has one (as on a desktop).
