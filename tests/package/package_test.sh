@@ -5,7 +5,7 @@
 # English and Korean, the dependencies, no build paths in the programs. Then an ordinary user of
 # the machine (a temporary one) starts the launcher under Xvfb: the first run proposes the
 # database in the user's data folder, 확인 and Yes make it and store the settings; the next run
-# starts the office program, which shows its start view. While it runs, a second program of the
+# starts the office program, which shows its start view; both have Qt's own texts in Korean. While it runs, a second program of the
 # same user and the office program of a second user are refused the database file; once it has
 # ended, the second user opens the same file. Needs root (it makes the two users).
 set -euo pipefail

@@ -91,6 +91,12 @@ launcher() {
   launcher_window=$(wait_window "$launcher_pid") || fail "the launcher showed no window"
 }
 
+# Qt's own texts (the Yes and No of the boxes answered here) come from its Korean translation,
+# which the running program $1 has mapped.
+korean_qt() {
+  grep -q '/qtbase_ko\.qm$' "/proc/$1/maps" || fail "$2 did not load Qt's Korean texts"
+}
+
 office_pid() { pgrep -u "$(id -u)" -x BrokerMain || true; }
 
 write_config() {
@@ -107,6 +113,7 @@ office)
 
   # First run: 확인 on the proposed database, Yes to make it, OK to the request to start again.
   launcher
+  korean_qt "$launcher_pid" "the launcher"
   press_ok "$launcher_window"
   box=$(wait_window "$launcher_pid" "$launcher_window") || fail "no question whether to make the database"
   answer "$launcher_pid" "$box" y
@@ -134,6 +141,7 @@ office)
   done
   [[ -n $office ]] || fail "the launcher did not start the office program"
   wait_window "$office" >/dev/null || fail "the office program showed no window"
+  korean_qt "$office" "the office program"
   for _ in $(seq 600); do
     grep -qx shown "$HOME/launcher.log" && break
     sleep 0.2
