@@ -4,7 +4,8 @@
 # The programs are driven as a person would: a click on 확인, a key in a message box.
 #   office BIN     first run of the launcher (its proposal, Yes to make the database), second run
 #                  (it starts the office program), a second launcher refused while the office
-#                  program runs; writes ~/office-up and ends the office program on ~/office-end
+#                  program runs, the compaction tool started; writes ~/office-up and ends the
+#                  office program on ~/office-end
 #   refused BIN DB the office program on DB, open elsewhere: refused with its message
 #   opens BIN DB   the office program on DB shows its window
 set -euo pipefail
@@ -158,6 +159,16 @@ office)
   wait_end "$launcher_pid" || fail "the refused launcher did not end"
   [[ $(office_pid) == "$office" ]] || fail "a second office program started"
   echo "same user: a second program is refused while the office program runs"
+
+  # The compaction tool starts as well, and keeps its small files in the user's folder.
+  "$bin/voVoDuzazeruzeve" >>"$HOME/tool.log" 2>&1 &
+  tool=$!
+  wait_window "$tool" >/dev/null || fail "the compaction tool showed no window"
+  korean_qt "$tool" "the compaction tool"
+  kill -TERM "$tool"
+  wait_end "$tool" || true
+  [[ -f $HOME/.config/broker-office/qvSkinNumber.ini ]] || fail "the compaction tool keeps its look elsewhere"
+  echo "the compaction tool starts and keeps its files in the user's folder"
 
   touch "$HOME/office-up"
   for _ in $(seq 1200); do
