@@ -13,6 +13,9 @@ mode=$1
 bin=$2
 fail() {
   echo "FAIL ($USER): $*"
+  if [[ -n ${xvfb_pid:-} ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "(the X server of this run has ended under it)"
+  fi
   cat "$HOME"/*.log 2>/dev/null || true
   exit 1
 }
@@ -20,25 +23,35 @@ config=$HOME/.config/broker-office/ZE_Voza.ini
 # The engine's lock folder the programs choose: the session's folder, else the user's cache.
 lock_folder=${XDG_RUNTIME_DIR:-$HOME/.cache}/broker-office/firebird
 
-# Xvfb picks a free display number itself (-displayfd): runs side by side, of other users too,
-# never take each other's display. Its cookie is this run's own.
+# A display of this run's own, with its own cookie. The number is drawn far above those other
+# X servers of the machine probe (xvfb-run from 99 up, -displayfd from 0 up): a server probing a
+# number that is in use removes that display's socket on its way past.
 start_display() {
-  local cookie n
+  local cookie n ready=
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-  : >"$HOME/.xvfb-auth"
-  : >"$HOME/.Xauthority"
-  xauth -q -f "$HOME/.xvfb-auth" add :0 . "$cookie"
-  Xvfb -displayfd 3 -auth "$HOME/.xvfb-auth" -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$HOME/display" >"$HOME/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 300); do
-    n=$(cat "$HOME/display" 2>/dev/null || true)
-    [[ -z $n ]] || break
-    sleep 0.1
+  for _ in $(seq 20); do
+    n=$((2000 + RANDOM % 20000))
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    : >"$HOME/.xvfb-auth"
+    xauth -q -f "$HOME/.xvfb-auth" add ":$n" . "$cookie"
+    : >"$HOME/display"
+    # -displayfd: the number is written once the server takes connections.
+    Xvfb ":$n" -displayfd 3 -auth "$HOME/.xvfb-auth" -screen 0 1280x1024x24 -nolisten tcp \
+      3>"$HOME/display" >"$HOME/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do
+      [[ -s $HOME/display ]] && { ready=1; break; }
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [[ -z $ready ]] || break
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
   done
-  [[ -n $n ]] || fail "Xvfb did not start"
+  [[ -n $ready ]] || fail "Xvfb did not start"
+  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
   export DISPLAY=:$n XAUTHORITY=$HOME/.Xauthority
+  : >"$XAUTHORITY"
   xauth -q add "$DISPLAY" . "$cookie"
 }
 
