@@ -23,9 +23,10 @@ config=$HOME/.config/broker-office/ZE_Voza.ini
 # The engine's lock folder the programs choose: the session's folder, else the user's cache.
 lock_folder=${XDG_RUNTIME_DIR:-$HOME/.cache}/broker-office/firebird
 
-# A display of this run's own, with its own cookie. The number is drawn far above those other
-# X servers of the machine probe (xvfb-run from 99 up, -displayfd from 0 up): a server probing a
-# number that is in use removes that display's socket on its way past.
+# A display of this run's own, with its own cookie, on a number drawn far above those other X
+# servers of the machine take (xvfb-run from 99 up, -displayfd from 0 up). -noreset: a server
+# resets whenever its last client leaves (the launcher that starts the office program, each
+# xdotool), and a program connecting during the reset is turned away.
 start_display() {
   local cookie n ready=
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
@@ -36,7 +37,7 @@ start_display() {
     xauth -q -f "$HOME/.xvfb-auth" add ":$n" . "$cookie"
     : >"$HOME/display"
     # -displayfd: the number is written once the server takes connections.
-    Xvfb ":$n" -displayfd 3 -auth "$HOME/.xvfb-auth" -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb ":$n" -displayfd 3 -auth "$HOME/.xvfb-auth" -noreset -screen 0 1280x1024x24 -nolisten tcp \
       3>"$HOME/display" >"$HOME/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 300); do
