@@ -4,6 +4,7 @@
 #include "voVoDuzazeruzeveMain.h"
 
 #include "dbopt/FirebirdServices.h"
+#include "shell/ProgramStart.h"
 #include "shell/input/CompositionKeeper.h"
 
 #include <QApplication>
@@ -23,7 +24,9 @@ int main(int argc, char *argv[])
         std::freopen("/dev/null", "w", stdout);
     if (::fcntl(STDERR_FILENO, F_GETFD) < 0)
         std::freopen("/dev/null", "w", stderr);
+    ProgramStart::useOwnEngineLockFolder();
     QApplication app(argc, argv);
+    ProgramStart::loadQtKoreanTexts(app);
     // Its file dialog has text fields too; the other programs get this with Enter navigation.
     CompositionKeeper::install();
     const QString programDir = QCoreApplication::applicationDirPath();

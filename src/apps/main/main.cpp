@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "shell/ExitWhenShown.h"
 #include "shell/Platform.h"
+#include "shell/ProgramStart.h"
 #include "shell/QtPrintOutput.h"
 #include "shell/SingleInstanceGuard.h"
 #include "shell/TerminationSignals.h"
@@ -17,8 +18,10 @@ int main(int argc, char *argv[])
 {
     // Before any thread starts, so that every thread inherits it.
     TerminationSignals::blockInEveryThread();
+    ProgramStart::useOwnEngineLockFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrokerMain"));
+    ProgramStart::loadQtKoreanTexts(app);
     QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
 
     SingleInstanceGuard guard(SingleInstanceGuard::defaultKey(QStringLiteral("BrokerMain")));

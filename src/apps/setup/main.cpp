@@ -5,14 +5,17 @@
 #include "shell/FileDialogs.h"
 #include "shell/MachineInfo.h"
 #include "shell/Platform.h"
+#include "shell/ProgramStart.h"
 #include "shell/Skins.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    ProgramStart::useOwnEngineLockFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrokerSetup"));
+    ProgramStart::loadQtKoreanTexts(app);
 
     // The look the office chose in the office program.
     Skins::apply(IniFile(Config::defaultPath()).readString(Config::kSkinSection, QStringLiteral("SKINName")));
