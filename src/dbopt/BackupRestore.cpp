@@ -85,11 +85,14 @@ RestoreOutcome BackupRestore::restore(const QString &backupPath, const QString &
     QString error;
     if (!parsed || !QFileInfo(backup).isFile() || !record.load(&error) || !record.contains(name))
         return refused(RestoreText::NotOurs + backup, error.isEmpty() ? QStringList() : QStringList{error});
-    if (!QFileInfo(databasePath).isFile())
+    // A database file lost from its folder is put back all the same: that is what backups are
+    // for. A path this machine does not have at all is a server's.
+    const bool missing = !QFileInfo::exists(database) && !QFileInfo(database).isSymLink();
+    if (missing ? !QFileInfo(QFileInfo(database).absolutePath()).isDir() : !QFileInfo(database).isFile())
         return refused(RestoreText::NotLocal + databasePath);
 
     // Nothing here opens the database: the lock alone tells whether a program has it.
-    {
+    if (!missing) {
         ExclusiveFileLock probe;
         outcome.inUse = !probe.acquire(database);
     }
@@ -129,7 +132,7 @@ RestoreOutcome BackupRestore::restore(const QString &backupPath, const QString &
     const QStringList differences = restoreDifferences(read, copy.contents);
     if (!differences.isEmpty())
         return failed(RestoreText::CopyDiffers, differences);
-    if (!matchAccess(database, restored, &error))
+    if (!missing && !matchAccess(database, restored, &error))
         return failed(RestoreText::AccessNotGiven, {error});
     outcome.prepared = true;
     if (outcome.inUse) {
@@ -140,8 +143,16 @@ RestoreOutcome BackupRestore::restore(const QString &backupPath, const QString &
         return outcome;
     }
 
-    // Held from here to the swap: no program opens the database meanwhile.
     report(90, QStringLiteral("데이터베이스 바꾸기"));
+    if (missing) {
+        if (!renameNoReplace(restored, database))
+            return failed(RestoreText::SwapFailed, {QString::fromLocal8Bit(std::strerror(errno))});
+        outcome.restored = true;
+        outcome.headline = RestoreText::Restored + backup;
+        report(100, QStringLiteral("복원 완료"));
+        return outcome;
+    }
+    // Held from here to the swap: no program opens the database meanwhile.
     ExclusiveFileLock lock;
     if (!lock.acquire(database)) {
         outcome.inUse = true;

@@ -13,7 +13,7 @@ struct RestoreOutcome
     bool restored = false;   // the backup is now the database
     bool prepared = false;   // the backup was restored and verified (whether or not swapped in)
     bool inUse = false;      // refused because a program has the database open
-    QString keptAs;          // where the previous database stays
+    QString keptAs;          // where the previous database stays (empty when there was none)
     QString headline;        // in Korean
     QStringList details;     // the server's or the system's own words, or the differences found
 };
@@ -24,7 +24,7 @@ public:
     BackupRestore(IDatabaseServices &services, BackupProgress progress = {});
 
     // Restores `backup` (a good backup in its folder's record, of this database) over `database`,
-    // a local file. A database in use is refused at once, unless `verifyWhenInUse`: then the
+    // a local file, or in its place when the file was lost. A database in use is refused at once, unless `verifyWhenInUse`: then the
     // backup is still restored and verified beside it (the office program, which holds the
     // database itself, learns so whether the backup is sound) and the new file removed.
     RestoreOutcome restore(const QString &backup, const QString &database, bool verifyWhenInUse = false);

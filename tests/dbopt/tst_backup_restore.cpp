@@ -143,6 +143,20 @@ private slots:
                  QStringList({u"ZAVA-before-restore-1.FDB"_s, u"ZAVA-before-restore.FDB"_s, u"ZAVA.FDB"_s}));
     }
 
+    // The database file was lost: the verified backup takes its place, nothing to keep.
+    void restoresALostDatabase()
+    {
+        freshCopy();
+        QVERIFY(QFile::remove(m_database));
+        FirebirdServices services = localServices();
+        BackupRestore restorer(services);
+        const RestoreOutcome outcome = restorer.restore(m_backup, m_database);
+        QVERIFY2(outcome.restored, qPrintable(outcome.headline + u'\n' + outcome.details.join(u'\n')));
+        QVERIFY(outcome.keptAs.isEmpty());
+        QCOMPARE(rowsOf(services, m_database, u"T_CUSTOMER"_s), 300);
+        QCOMPARE(filesIn(m_dir->path()), QStringList({u"ZAVA.FDB"_s}));
+    }
+
     // Another attachment holds the database: refused before anything is written; asked to
     // verify all the same (the office program's own case), the backup is restored and checked
     // beside it and that file removed. The database is the same file either way.

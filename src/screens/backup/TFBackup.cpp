@@ -260,7 +260,9 @@ void TFBackup::restoreChosen()
         [this, outcome, backup] {
             refresh();
             if (outcome->restored) {
-                m_ctx.messages.information(outcome->headline + u'\n' + RestoreText::KeptAs + outcome->keptAs, this);
+                m_ctx.messages.information(outcome->keptAs.isEmpty() ? outcome->headline
+                                                                     : outcome->headline + u'\n' + RestoreText::KeptAs + outcome->keptAs,
+                                           this);
             } else if (outcome->inUse && outcome->prepared) {
                 m_ctx.messages.warning(BackupWindowText::CloseToFinish.arg(outcome->headline, backup), this);
             } else {
