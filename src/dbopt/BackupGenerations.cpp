@@ -28,7 +28,10 @@ void keepNewestPerPeriod(const QList<BackupFile> &good, int count, const std::fu
 
 } // namespace
 
-QStringList backupsToDelete(const QList<BackupFile> &backups, const QDateTime &now, const GenerationPolicy &policy)
+namespace {
+
+// The good backups up to `now`, newest first.
+QList<BackupFile> goodNewestFirst(const QList<BackupFile> &backups, const QDateTime &now)
 {
     QList<BackupFile> good;
     for (const BackupFile &b : backups) {
@@ -40,19 +43,57 @@ QStringList backupsToDelete(const QList<BackupFile> &backups, const QDateTime &n
             return a.when > b.when;
         return a.sequence > b.sequence;
     });
+    return good;
+}
 
+int dayOf(const QDate &d)
+{
+    return int(d.toJulianDay());
+}
+
+int weekOf(const QDate &d)
+{
+    int year = 0;
+    const int week = d.weekNumber(&year);
+    return year * 100 + week;
+}
+
+int monthOf(const QDate &d)
+{
+    return d.year() * 100 + d.month();
+}
+
+} // namespace
+
+QMap<QString, QStringList> keptGenerations(const QList<BackupFile> &backups, const QDateTime &now,
+                                           const GenerationPolicy &policy)
+{
+    const QList<BackupFile> good = goodNewestFirst(backups, now);
+    QSet<QString> daily, weekly, monthly;
+    keepNewestPerPeriod(good, policy.daily, dayOf, &daily);
+    keepNewestPerPeriod(good, policy.weekly, weekOf, &weekly);
+    keepNewestPerPeriod(good, policy.monthly, monthOf, &monthly);
+    QMap<QString, QStringList> out;
+    for (const BackupFile &b : good) {
+        if (daily.contains(b.name))
+            out[b.name].append(QStringLiteral("daily"));
+        if (weekly.contains(b.name))
+            out[b.name].append(QStringLiteral("weekly"));
+        if (monthly.contains(b.name))
+            out[b.name].append(QStringLiteral("monthly"));
+    }
+    return out;
+}
+
+QStringList backupsToDelete(const QList<BackupFile> &backups, const QDateTime &now, const GenerationPolicy &policy)
+{
+    const QList<BackupFile> good = goodNewestFirst(backups, now);
     QSet<QString> kept;
     if (!good.isEmpty())
         kept.insert(good.first().name);
-    keepNewestPerPeriod(good, policy.daily, [](const QDate &d) { return int(d.toJulianDay()); }, &kept);
-    keepNewestPerPeriod(good, policy.weekly,
-                        [](const QDate &d) {
-                            int year = 0;
-                            const int week = d.weekNumber(&year);
-                            return year * 100 + week;
-                        },
-                        &kept);
-    keepNewestPerPeriod(good, policy.monthly, [](const QDate &d) { return d.year() * 100 + d.month(); }, &kept);
+    keepNewestPerPeriod(good, policy.daily, dayOf, &kept);
+    keepNewestPerPeriod(good, policy.weekly, weekOf, &kept);
+    keepNewestPerPeriod(good, policy.monthly, monthOf, &kept);
 
     // The daily generations reach back to the oldest day they keep (or a week, when none kept).
     QDate dailyFrom = now.date().addDays(-std::max(policy.daily, 1));

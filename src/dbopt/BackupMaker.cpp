@@ -49,14 +49,6 @@ qint64 generatorValue(const QString &properties)
     return properties.section(u'=', 1).toLongLong();
 }
 
-// Renames without ever replacing a file; false with errno set when `to` exists.
-bool renameNew(const QString &from, const QString &to)
-{
-    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
-                       RENAME_NOREPLACE)
-        == 0;
-}
-
 } // namespace
 
 QStringList backupDifferences(const DatabaseInventory &before, const DatabaseInventory &after,
@@ -165,7 +157,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
             const QString name = BackupNames::make(base, stamp, n, true);
             if (!record.add(name, &error))
                 return QString();
-            if (renameNew(part, folder + u'/' + name)) {
+            if (renameNoReplace(part, folder + u'/' + name)) {
                 record.remove(QFileInfo(part).fileName(), &error);
                 return folder + u'/' + name;
             }
@@ -285,7 +277,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
     const QString finalPath = folder + u'/' + finalName;
     if (!record.add(finalName, &error))
         return failed(BackupText::NotNamed, {error});
-    if (!renameNew(part, finalPath)) {
+    if (!renameNoReplace(part, finalPath)) {
         const QString reason = systemError();
         record.remove(finalName, &error);
         return failed(BackupText::NotNamed, {reason});

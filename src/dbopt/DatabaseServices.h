@@ -37,7 +37,8 @@ public:
 
     // A full backup of database into backupFile (garbage collection and the other defaults).
     virtual ServiceResult backup(const QString &database, const QString &backupFile, const ServiceOutput &output) = 0;
-    // Creates database (which must not exist) from backupFile with the given page size.
+    // Creates database (which must not exist) from backupFile with the given page size (0: the
+    // backup's own).
     virtual ServiceResult restore(const QString &backupFile, const QString &database, int pageSize,
                                   const ServiceOutput &output) = 0;
     // Attaches database briefly and reports what the compaction checks before it touches it;

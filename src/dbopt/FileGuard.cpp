@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -79,6 +80,13 @@ QString createFreeFile(const QString &preferred, const QString &database, QStrin
     }
     *error = QString::fromLocal8Bit(std::strerror(EEXIST));
     return QString();
+}
+
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                       RENAME_NOREPLACE)
+        == 0;
 }
 
 ExclusiveFileLock::~ExclusiveFileLock()

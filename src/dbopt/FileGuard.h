@@ -27,6 +27,9 @@ bool matchAccess(const QString &model, const QString &target, QString *error);
 // the path made, or an empty string with the reason.
 QString createFreeFile(const QString &preferred, const QString &database, QString *error);
 
+// Renames without ever replacing a file; false with errno set (EEXIST when `to` exists).
+bool renameNoReplace(const QString &from, const QString &to);
+
 // Holds an exclusive lock on a database file. Firebird locks every file it opens the same way,
 // so getting the lock proves no engine (a server, another program, this one) has it open, and
 // holding it keeps them out until the file is swapped.

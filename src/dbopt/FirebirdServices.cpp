@@ -146,7 +146,8 @@ ServiceResult FirebirdServices::restore(const QString &backupFile, const QString
     request.text2(isc_spb_bkp_file, QFile::encodeName(backupFile));
     request.text2(isc_spb_dbname, QFile::encodeName(database));
     request.int4(isc_spb_options, isc_spb_res_create);
-    request.int4(isc_spb_res_page_size, quint32(pageSize));
+    if (pageSize > 0)
+        request.int4(isc_spb_res_page_size, quint32(pageSize));
     request.tag(isc_spb_verbose);
     return run(request.bytes(), output, QStringLiteral("finishing, closing, and going home"));
 }

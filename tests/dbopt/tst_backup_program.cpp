@@ -4,6 +4,8 @@
 #include "FirebirdServer.h"
 
 #include "dbopt/BackupCycle.h"
+#include "dbopt/BackupRestore.h"
+#include "dbopt/FirebirdClient.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -239,6 +241,47 @@ private slots:
         const Run next = backupProgram({u"--now"_s, u"--config"_s, ini});
         QCOMPARE(next.exitCode, 0);
         QVERIFY2(next.out.startsWith(BackupText::Made), qPrintable(next.out + next.err));
+    }
+    // --restore: refused while another program has the database attached, the database left
+    // as it is; once free, the backup becomes the database and the previous file is kept; a
+    // file that is not one of our verified backups is refused.
+    void restoreOption()
+    {
+        const QString ini = office(u"restore"_s);
+        QVERIFY(!ini.isEmpty());
+        const QString database = QFileInfo(ini).absolutePath() + u"/ZAVA.FDB"_s;
+        const QString folder = QFileInfo(ini).absolutePath() + u"/backup"_s;
+        const Run made = backupProgram({u"--config"_s, ini, u"--now"_s});
+        QCOMPARE(made.exitCode, 0);
+        const QStringList backups = goodBackups(folder);
+        QCOMPARE(backups.size(), 1);
+        const QString backup = folder + u'/' + backups.first();
+        QString error = DboptFixture::isql(database, "DELETE FROM T_CUSTOMER;\nCOMMIT;\n");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        FirebirdServices services = localServices();
+        const qint64 rows = services.inspect(database, true).contents.rows.value(u"T_CUSTOMER"_s, -1);
+        QCOMPARE(rows, 0);
+
+        {
+            Attachment other;
+            QVERIFY2(other.attach(QFile::encodeName(database), "SYSDBA", "quietfern"), qPrintable(other.error()));
+            const Run refused = backupProgram({u"--config"_s, ini, u"--restore"_s, backup});
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.err.contains(RestoreText::InUse), qPrintable(refused.err));
+        }
+        QVERIFY(!QFileInfo::exists(beforeRestorePathFor(database)));
+        QCOMPARE(services.inspect(database, true).contents.rows.value(u"T_CUSTOMER"_s, -1), 0);
+
+        const Run stranger = backupProgram({u"--config"_s, ini, u"--restore"_s, database});
+        QCOMPARE(stranger.exitCode, 1);
+        QVERIFY2(stranger.err.contains(RestoreText::NotOurs), qPrintable(stranger.err));
+
+        const Run restored = backupProgram({u"--config"_s, ini, u"--restore"_s, backup});
+        QCOMPARE(restored.exitCode, 0);
+        QVERIFY2(restored.out.contains(RestoreText::Restored + backup), qPrintable(restored.out + restored.err));
+        QVERIFY(restored.out.contains(RestoreText::KeptAs + beforeRestorePathFor(database)));
+        QVERIFY(services.inspect(database, true).contents.rows.value(u"T_CUSTOMER"_s, -1) > 0);
+        QCOMPARE(services.inspect(beforeRestorePathFor(database), true).contents.rows.value(u"T_CUSTOMER"_s, -1), 0);
     }
 };
 

@@ -1,12 +1,16 @@
 // BrokerBackup [--config ZE_Voza.ini] [--now]
+// BrokerBackup [--config ZE_Voza.ini] --restore BACKUP
 // Makes one verified backup of the office database when the last good one is as old as the
 // interval of the settings file (always with --now), then deletes the generations no longer
-// kept. What it did goes to standard output, failures to standard error, in Korean; the exit
+// kept. With --restore, puts a good backup back as the database instead, once no program has
+// the database open (the office program holds it while it runs, so its backup window sends
+// the office here); the previous database is kept beside it as "…-before-restore". What it did goes to standard output, failures to standard error, in Korean; the exit
 // status is 0 when nothing failed.
 #include "core/BackupSettings.h"
 #include "core/Config.h"
 #include "core/ConnectionConfig.h"
 #include "dbopt/BackupCycle.h"
+#include "dbopt/BackupRestore.h"
 #include "dbopt/FirebirdServices.h"
 
 #include <QCoreApplication>
@@ -33,14 +37,17 @@ int main(int argc, char *argv[])
 
     QString iniPath = Config::pathFor(QCoreApplication::applicationDirPath());
     bool force = false;
+    QString restore;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--now")) {
             force = true;
+        } else if (args.at(i) == QLatin1String("--restore") && i + 1 < args.size()) {
+            restore = args.at(++i);
         } else if (args.at(i) == QLatin1String("--config") && i + 1 < args.size()) {
             iniPath = args.at(++i);
         } else {
-            say(stderr, QStringLiteral("사용법: BrokerBackup [--config 설정파일] [--now]"));
+            say(stderr, QStringLiteral("사용법: BrokerBackup [--config 설정파일] [--now | --restore 백업파일]"));
             return Usage;
         }
     }
@@ -54,13 +61,6 @@ int main(int argc, char *argv[])
         say(stderr, QStringLiteral("설정 파일에 데이터베이스가 없습니다: ") + iniPath);
         return Usage;
     }
-    const QString folder = settings.folderFor(connection);
-    if (folder.isEmpty()) {
-        say(stderr, QStringLiteral("서버의 데이터베이스는 백업 폴더를 정해야 합니다 ([%1] %2=): %3")
-                        .arg(BackupKeys::kSection, BackupKeys::kFolder, iniPath));
-        return Usage;
-    }
-
     ServiceLogin login;
     login.host = ConnectionConfig::trimmedValue(connection.host);
     login.port = connection.port.trimmed().toInt();
@@ -68,6 +68,24 @@ int main(int argc, char *argv[])
         login.user = connection.user.trimmed();
     login.password = connection.password;
     FirebirdServices services(login);
+
+    if (!restore.isEmpty()) {
+        BackupRestore restorer(services);
+        const RestoreOutcome outcome = restorer.restore(restore, ConnectionConfig::trimmedValue(connection.database));
+        say(outcome.restored ? stdout : stderr, outcome.headline);
+        if (outcome.restored && !outcome.keptAs.isEmpty())
+            say(stdout, RestoreText::KeptAs + outcome.keptAs);
+        for (const QString &detail : outcome.details)
+            say(stderr, QStringLiteral("    ") + detail);
+        return outcome.restored ? Done : Failed;
+    }
+
+    const QString folder = settings.folderFor(connection);
+    if (folder.isEmpty()) {
+        say(stderr, QStringLiteral("서버의 데이터베이스는 백업 폴더를 정해야 합니다 ([%1] %2=): %3")
+                        .arg(BackupKeys::kSection, BackupKeys::kFolder, iniPath));
+        return Usage;
+    }
 
     BackupPlan plan;
     plan.database = ConnectionConfig::trimmedValue(connection.database);

@@ -1,5 +1,6 @@
 #include "MainScreens.h"
 
+#include "screens/backup/TFBackup.h"
 #include "screens/browser/TFQuery.h"
 #include "screens/contracts/ContractScreens.h"
 #include "screens/contracts/TFSelect.h"
@@ -43,6 +44,7 @@ void registerMainScreens(TFMain &window)
     openers.setDocument(QStringLiteral("EB"), &TFConfirmEB::open);
     openers.setDocument(QStringLiteral("ET"), &TFConfirmET::open);
     openers.setDocument(QStringLiteral("EG"), &TFConfirmEG::open);
+    openers.setDocument(QStringLiteral("BK"), &TFBackup::open);
     openers.setPicker(ScreenOpeners::ListingPicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
     openers.setPicker(ScreenOpeners::ClausePicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
 }
