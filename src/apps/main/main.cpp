@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Config.h"
 #include "core/Global.h"
+#include "screens/dashboard/BackgroundBackup.h"
 #include "shell/ExitWhenShown.h"
 #include "shell/Platform.h"
 #include "shell/QtPrintOutput.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -34,6 +36,8 @@ int main(int argc, char *argv[])
     TFMain window(global, QStringLiteral("BrokerMain"), messages, desktop, clock, printOutput, Config::defaultPath());
     QObject::connect(&guard, &SingleInstanceGuard::raiseRequested, &window, &TFMain::raiseFromSecondStart);
     registerMainScreens(window);
+    BackgroundBackup backup(Config::defaultPath(), clock);
+    showBackupsOnStartView(window, backup);
 
     if (!window.start())
         return 1;
@@ -44,5 +48,10 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("BROKER_EXIT_WHEN_SHOWN") || qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"))
         window.installEventFilter(&probe);
     window.show();
-    return app.exec();
+    // Once the event loop runs: the backup's thread starts beside the window, never before it.
+    QTimer::singleShot(0, &backup, [&backup] { backup.startIfDue(); });
+    const int status = app.exec();
+    // The window has closed its connection: a backup still running is stopped, not waited for.
+    backup.stop();
+    return status;
 }
