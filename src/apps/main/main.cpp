@@ -15,6 +15,33 @@
 #include <QFont>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs `action` once, after the window's first paint: what it starts never holds up the first
+// sight of the window.
+class AfterFirstPaint : public QObject
+{
+public:
+    explicit AfterFirstPaint(std::function<void()> action) : m_action(std::move(action)) {}
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && m_action) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_action, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Before any thread starts, so that every thread inherits it.
@@ -36,7 +63,7 @@ int main(int argc, char *argv[])
     TFMain window(global, QStringLiteral("BrokerMain"), messages, desktop, clock, printOutput, Config::defaultPath());
     QObject::connect(&guard, &SingleInstanceGuard::raiseRequested, &window, &TFMain::raiseFromSecondStart);
     registerMainScreens(window);
-    BackgroundBackup backup(Config::defaultPath(), clock);
+    BackgroundBackup backup(window.configPath(), clock);
     showBackupsOnStartView(window, backup);
 
     if (!window.start())
@@ -47,9 +74,11 @@ int main(int argc, char *argv[])
     ExitWhenShown probe(qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"));
     if (qEnvironmentVariableIsSet("BROKER_EXIT_WHEN_SHOWN") || qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"))
         window.installEventFilter(&probe);
+    // The backup's thread starts once the window is there. (The local engine also takes this
+    // process's standard output while it backs up, so the probe's line must be out before.)
+    AfterFirstPaint backupStart([&backup] { backup.startIfDue(); });
+    window.installEventFilter(&backupStart);
     window.show();
-    // Once the event loop runs: the backup's thread starts beside the window, never before it.
-    QTimer::singleShot(0, &backup, [&backup] { backup.startIfDue(); });
     const int status = app.exec();
     // The window has closed its connection: a backup still running is stopped, not waited for.
     backup.stop();

@@ -74,7 +74,9 @@ void BackgroundBackup::finish(const BackupCycleReport &report)
     m_running = false;
     m_report = report;
     m_failure.clear();
-    if (report.due && !report.outcome.good) {
+    // Another run holding the folder (the server's timer, the backups window) is no failure: it
+    // makes the backup.
+    if (report.due && !report.outcome.good && !report.outcome.headline.startsWith(BackupText::Busy)) {
         m_failure = report.outcome.headline;
         if (!report.outcome.details.isEmpty())
             m_failure += QStringLiteral(" (") + report.outcome.details.constFirst() + u')';
