@@ -1,6 +1,7 @@
-# The Debian package of the four programs (scripts/package): programs in /usr/bin, desktop
-# entries (the launcher is what the menu starts) and an icon, a manual page per program in English
-# and Korean, the schema and code lists for a new database, and the Debian packages it needs. Uninstalling leaves every office's database
+# The Debian package of the programs (scripts/package): programs in /usr/bin, desktop entries
+# (the launcher is what the menu starts) and an icon, a manual page per program in English and
+# Korean, the backup timer's units (not enabled), the schema and code lists for a new database,
+# and the Debian packages it needs. Uninstalling leaves every office's database
 # and settings in place: they live in the users' folders, never in the package's.
 include(GNUInstallDirs)
 
@@ -12,6 +13,9 @@ endforeach()
 install(FILES packaging/broker-office.desktop packaging/broker-office-setup.desktop
               packaging/broker-office-compact.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The server's daily backup: installed, not enabled (the office turns the timer on).
+install(FILES packaging/broker-office-backup.service packaging/broker-office-backup.timer
+        DESTINATION lib/systemd/system)
 install(FILES packaging/broker-office.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES db/schema.sql db/seed.sql DESTINATION ${CMAKE_INSTALL_DATADIR}/broker-office/db)
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/broker-office)

@@ -65,6 +65,7 @@ public:
     static QString connectionFailedText();
     static QString upgradeFailedText(const QString &why);
     ScreenContext &context() { return m_ctx; }
+    const QString &configPath() const { return m_configPath; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -47,7 +47,7 @@ package_dir=$(cd "$package_dir" && pwd -P)
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
 
-for prog in BrokerMain BrokerLogin BrokerSetup voVoDuzazeruzeve; do
+for prog in BrokerMain BrokerLogin BrokerSetup voVoDuzazeruzeve BrokerBackup; do
   [[ -x $root/usr/bin/$prog ]] || fail "$prog is not in the package"
   for man in "$root/usr/share/man/man1/$prog.1.gz" "$root/usr/share/man/ko/man1/$prog.1.gz"; do
     [[ -f $man ]] || fail "no manual page ${man#"$root"}"

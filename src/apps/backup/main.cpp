@@ -12,6 +12,7 @@
 #include "dbopt/BackupCycle.h"
 #include "dbopt/BackupRestore.h"
 #include "dbopt/FirebirdServices.h"
+#include "shell/ProgramStart.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,6 +33,7 @@ enum Exit { Done = 0, Failed = 1, Usage = 2 };
 
 int main(int argc, char *argv[])
 {
+    ProgramStart::useOwnEngineLockFolder();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("BrokerBackup"));
 

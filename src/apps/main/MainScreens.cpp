@@ -6,6 +6,8 @@
 #include "screens/contracts/TFSelect.h"
 #include "screens/explain/TFConfirmEB.h"
 #include "screens/explain/TFConfirmEG.h"
+#include "screens/dashboard/BackgroundBackup.h"
+#include "screens/dashboard/BackupStatusBox.h"
 #include "screens/dashboard/OfficeMonthView.h"
 #include "screens/explain/TFConfirmEH.h"
 #include "screens/explain/TFConfirmET.h"
@@ -47,4 +49,14 @@ void registerMainScreens(TFMain &window)
     openers.setDocument(QStringLiteral("BK"), &TFBackup::open);
     openers.setPicker(ScreenOpeners::ListingPicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFDataQuery(ctx, owner); });
     openers.setPicker(ScreenOpeners::ClausePicker, [](ScreenContext &ctx, QWidget *owner) -> QWidget * { return new TFSpecQuery(ctx, owner); });
+}
+
+void showBackupsOnStartView(TFMain &window, BackgroundBackup &backup)
+{
+    auto *month = qobject_cast<OfficeMonthView *>(window.startView());
+    if (!month)
+        return;
+    auto *box = new BackupStatusBox(window.context(), window.configPath());
+    box->follow(&backup);
+    month->addLine(box);
 }

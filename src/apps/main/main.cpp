@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Config.h"
 #include "core/Global.h"
+#include "screens/dashboard/BackgroundBackup.h"
 #include "shell/ExitWhenShown.h"
 #include "shell/Platform.h"
 #include "shell/ProgramStart.h"
@@ -13,6 +14,34 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs `action` once, after the window's first paint: what it starts never holds up the first
+// sight of the window.
+class AfterFirstPaint : public QObject
+{
+public:
+    explicit AfterFirstPaint(std::function<void()> action) : m_action(std::move(action)) {}
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && m_action) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_action, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -37,6 +66,8 @@ int main(int argc, char *argv[])
     TFMain window(global, QStringLiteral("BrokerMain"), messages, desktop, clock, printOutput, Config::defaultPath());
     QObject::connect(&guard, &SingleInstanceGuard::raiseRequested, &window, &TFMain::raiseFromSecondStart);
     registerMainScreens(window);
+    BackgroundBackup backup(window.configPath(), clock);
+    showBackupsOnStartView(window, backup);
 
     if (!window.start())
         return 1;
@@ -46,6 +77,13 @@ int main(int argc, char *argv[])
     ExitWhenShown probe(qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"));
     if (qEnvironmentVariableIsSet("BROKER_EXIT_WHEN_SHOWN") || qEnvironmentVariableIsSet("BROKER_REPORT_SHOWN"))
         window.installEventFilter(&probe);
+    // The backup's thread starts once the window is there. (The local engine also takes this
+    // process's standard output while it backs up, so the probe's line must be out before.)
+    AfterFirstPaint backupStart([&backup] { backup.startIfDue(); });
+    window.installEventFilter(&backupStart);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // The window has closed its connection: a backup still running is stopped, not waited for.
+    backup.stop();
+    return status;
 }

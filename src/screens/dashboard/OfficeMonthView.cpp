@@ -158,6 +158,12 @@ void OfficeMonthView::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &OfficeMonthView::refresh);
 }
 
+void OfficeMonthView::addLine(QWidget *line)
+{
+    line->setParent(this);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, line);
+}
+
 void OfficeMonthView::refresh()
 {
     const int generation = ++m_generation;

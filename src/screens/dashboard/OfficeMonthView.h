@@ -24,6 +24,8 @@ public:
     // Reads the figures again; the newest reading is the one shown.
     void refresh();
     const OfficeMonth::Figures &figures() const { return m_figures; }
+    // Puts a line (the backups') under the title; the view takes it over.
+    void addLine(QWidget *line);
 
 signals:
     void refreshed();
