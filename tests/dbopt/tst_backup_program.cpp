@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -193,6 +194,58 @@ private slots:
         QVERIFY(!run.out.contains(s.password) && !run.err.contains(s.password));
         QCOMPARE(goodBackups(folder).size(), 1);
         QCOMPARE(filesIn(folder).size(), 2); // the backup and the record
+    }
+
+    // The server goes away while it writes the backup: the run fails and says so, nothing good
+    // is deleted or counted; once the server is back the next run succeeds.
+    void serverGoneMidBackup()
+    {
+        FirebirdServer server;
+        QVERIFY2(server.createDatabase(), qPrintable(server.error()));
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const ConnectionSettings s = server.settings();
+        QVERIFY2(Connection::open(s, u"filler"_s), "could not connect");
+        {
+            // Enough rows that the backup takes a while.
+            QSqlQuery q(QSqlDatabase::database(u"filler"_s));
+            QVERIFY2(q.exec(u"execute block as declare i integer = 1; begin while (i <= 150000) do begin "
+                            "insert into t_customer (c_wkno, c_wkdt, c_csgb, c_stat, c_c6) values "
+                            "(:i, '2026-01-02', '매도', '접수', '긴 이름으로 채운 고객 ' || :i); i = i + 1; end end"_s),
+                     qPrintable(q.lastError().text()));
+        }
+        Connection::close(u"filler"_s);
+        const QString folder = m_dir.filePath(u"gone-backups"_s);
+        const QString ini = m_dir.filePath(u"gone.ini"_s);
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[DataBase Configuration]\r\nDATABASE=" + QFile::encodeName(server.databasePath())
+                + "\r\nHOSTNAME=127.0.0.1\r\nPORTSPEC=" + QByteArray::number(server.port())
+                + "\r\nUSERNAMR=SYSDBA\r\nPASSWORD=" + s.password.toUtf8() + "\r\nCONFIRM=Y\r\n"
+                + "[Backup Configuration]\r\nFOLDER=" + QFile::encodeName(folder) + "\r\n");
+        f.close();
+        QCOMPARE(backupProgram({u"--config"_s, ini}).exitCode, 0);
+        const QStringList good = goodBackups(folder);
+        QCOMPARE(good.size(), 1);
+
+        QProcess p;
+        p.start(QCoreApplication::applicationDirPath() + u"/BrokerBackup"_s, {u"--now"_s, u"--config"_s, ini});
+        const auto writing = [&] {
+            const QStringList files = filesIn(folder);
+            return std::any_of(files.begin(), files.end(), [](const QString &n) { return n.endsWith(u".part"_s); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(writing() || p.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(p.state() != QProcess::NotRunning, "the backup ended before the server could be stopped");
+        QVERIFY2(server.kill(), qPrintable(server.error()));
+        QVERIFY(p.waitForFinished(300000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(!err.trimmed().isEmpty(), "no reason given");
+        QCOMPARE(goodBackups(folder), good);
+
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const Run next = backupProgram({u"--now"_s, u"--config"_s, ini});
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY2(next.out.startsWith(BackupText::Made), qPrintable(next.out + next.err));
     }
 
     // A file-size limit stops the backup, or the restore that checks it: the run fails with
