@@ -1,5 +1,7 @@
 #include "BackupMaker.h"
 
+#include "FirebirdClient.h"
+
 #include "BackupFiles.h"
 #include "FileGuard.h"
 #include "VerboseProgress.h"
@@ -22,16 +24,6 @@ const QString kGenerator = QStringLiteral("generator");
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QStringList lines(const QString &text)
-{
-    QStringList out;
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.trimmed().isEmpty() && !out.contains(line.trimmed()))
-            out.append(line.trimmed());
-    }
-    return out;
 }
 
 // The objects without the generators' values and without rows: what must agree strictly.
@@ -179,7 +171,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
     report(2, QStringLiteral("데이터베이스 확인"));
     const DatabaseFacts before = m_services.inspect(database, true);
     if (!before.opened || !before.error.isEmpty())
-        return refused(BackupText::DatabaseUnreadable + database, lines(before.error));
+        return refused(BackupText::DatabaseUnreadable + database, distinctLines(before.error));
 
     // A new file under the first free name of this minute; the names of failed backups count as
     // taken, so a good backup never shares a date and number with a failed one.
@@ -240,7 +232,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
             report(5 + percent * 40 / 100, QStringLiteral("백업 만들기"));
     });
     if (!backedUp.ok)
-        return failed(BackupText::NotWritten, lines(backedUp.error));
+        return failed(BackupText::NotWritten, distinctLines(backedUp.error));
     // The server may have written the file anew: it keeps the database's access all the same.
     if (localFile && !matchAccess(database, part, &error))
         return failed(BackupText::AccessNotGiven, {error});
@@ -248,7 +240,7 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
     report(45, QStringLiteral("데이터베이스 다시 읽기"));
     const DatabaseFacts after = m_services.inspect(database, true);
     if (!after.opened || !after.error.isEmpty())
-        return failed(BackupText::DatabaseNotReread, lines(after.error));
+        return failed(BackupText::DatabaseNotReread, distinctLines(after.error));
 
     report(50, QStringLiteral("백업 되살려 보기"));
     QFile::remove(scratch);
@@ -261,12 +253,12 @@ BackupOutcome BackupMaker::make(const QString &database, const QString &folderPa
                 report(50 + percent * 35 / 100, QStringLiteral("백업 되살려 보기"));
         });
     if (!restored.ok)
-        return failed(BackupText::NotRestorable, lines(restored.error));
+        return failed(BackupText::NotRestorable, distinctLines(restored.error));
 
     report(85, QStringLiteral("되살린 사본 확인"));
     const DatabaseFacts copy = m_services.inspect(scratch, true);
     if (!copy.opened || !copy.error.isEmpty())
-        return failed(BackupText::CopyUnreadable, lines(copy.error));
+        return failed(BackupText::CopyUnreadable, distinctLines(copy.error));
     const QStringList differences = backupDifferences(before.contents, after.contents, copy.contents, written.rows());
     if (!differences.isEmpty())
         return failed(BackupText::CopyDiffers, differences);

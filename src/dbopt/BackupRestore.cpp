@@ -1,5 +1,7 @@
 #include "BackupRestore.h"
 
+#include "FirebirdClient.h"
+
 #include "BackupFiles.h"
 #include "CompactionSteps.h"
 #include "FileGuard.h"
@@ -15,16 +17,6 @@
 #include <cstring>
 
 namespace {
-
-QStringList lines(const QString &text)
-{
-    QStringList out;
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.trimmed().isEmpty() && !out.contains(line.trimmed()))
-            out.append(line.trimmed());
-    }
-    return out;
-}
 
 // "/data/ZAVA.FDB" + "-restoring" -> "/data/ZAVA-restoring.FDB"; n > 0 adds "-n".
 QString besidePath(const QString &database, const QString &tag, int n)
@@ -123,12 +115,12 @@ RestoreOutcome BackupRestore::restore(const QString &backupPath, const QString &
         }
     });
     if (!result.ok)
-        return failed(RestoreText::NotRestorable, lines(result.error));
+        return failed(RestoreText::NotRestorable, distinctLines(result.error));
 
     report(80, QStringLiteral("되살린 데이터베이스 확인"));
     const DatabaseFacts copy = m_services.inspect(restored, true);
     if (!copy.opened || !copy.error.isEmpty())
-        return failed(RestoreText::CopyUnreadable, lines(copy.error));
+        return failed(RestoreText::CopyUnreadable, distinctLines(copy.error));
     const QStringList differences = restoreDifferences(read, copy.contents);
     if (!differences.isEmpty())
         return failed(RestoreText::CopyDiffers, differences);
@@ -167,7 +159,7 @@ RestoreOutcome BackupRestore::restore(const QString &backupPath, const QString &
         QString again;
         if (!swapFiles(database, restored, &again))
             return refused(RestoreText::NotPutBack + restored, {again});
-        return failed(RestoreText::PlacedUnreadable, lines(placed.error));
+        return failed(RestoreText::PlacedUnreadable, distinctLines(placed.error));
     }
     lock.release();
 

@@ -1,5 +1,7 @@
 #include "CompactionSteps.h"
 
+#include "FirebirdClient.h"
+
 #include "VerboseProgress.h"
 
 #include <QFile>
@@ -93,17 +95,6 @@ bool CompactionSteps::refuseInUse(LogBox box, const QString &database, const Dat
     return true;
 }
 
-namespace {
-QStringList lines(const QString &text)
-{
-    QStringList out;
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.trimmed().isEmpty() && !out.contains(line.trimmed()))
-            out.append(line.trimmed());
-    }
-    return out;
-}
-} // namespace
 
 bool CompactionSteps::backup(CompactionRun &run)
 {
@@ -116,7 +107,7 @@ bool CompactionSteps::backup(CompactionRun &run)
         if (made)
             removeOwnBackup(run);
         if (!headline.isEmpty())
-            fail(box, headline, lines(detail));
+            fail(box, headline, distinctLines(detail));
         m_sink.operationShare(-1);
         m_sink.log(box, run.backup + QStringLiteral(" 백업 오류"), LineColour::Red);
         return false;
@@ -258,7 +249,7 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
         }
     });
     if (!result.ok)
-        return failed(run.database + CompactionText::RestoreFailed, lines(result.error));
+        return failed(run.database + CompactionText::RestoreFailed, distinctLines(result.error));
     m_sink.operationShare(-1);
     m_sink.progress(75);
     m_sink.log(box, run.database + QStringLiteral(" 데이터베이스 만들기 성공"), LineColour::Green);
@@ -270,7 +261,7 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
     // object as it was (each index still active), every generator at its value, every row.
     const DatabaseFacts copy = m_services.inspect(restored, true);
     if (!copy.opened || !copy.error.isEmpty())
-        return failed(run.database + CompactionText::CopyUnreadable, lines(copy.error));
+        return failed(run.database + CompactionText::CopyUnreadable, distinctLines(copy.error));
     QStringList differences = inventoryDifferences(run.contents, copy.contents);
     if (copy.pageSize != 4096)
         differences.prepend(QStringLiteral("page size: %1").arg(copy.pageSize));
@@ -293,7 +284,7 @@ bool CompactionSteps::compact(CompactionRun &run, bool *notReady)
             m_sink.log(box, run.database + QStringLiteral(" 최적화 오류"), LineColour::Red);
             return false;
         }
-        return failed(run.database + CompactionText::PlacedUnreadable, lines(placed.error));
+        return failed(run.database + CompactionText::PlacedUnreadable, distinctLines(placed.error));
     }
     // Only now is the previous file let go.
     lock.release();

@@ -132,3 +132,13 @@ QByteArray quotedName(const QString &name)
     q.replace(u'"', QStringLiteral("\"\""));
     return (u'"' + q + u'"').toUtf8();
 }
+
+QStringList distinctLines(const QString &text)
+{
+    QStringList out;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.trimmed().isEmpty() && !out.contains(line.trimmed()))
+            out.append(line.trimmed());
+    }
+    return out;
+}

@@ -55,5 +55,8 @@ private:
     isc_tr_handle m_tr = 0;
 };
 
+// The server's words as detail lines: trimmed, blank and repeated lines left out.
+QStringList distinctLines(const QString &text);
+
 // "NAME" with inner quotes doubled, for a statement.
 QByteArray quotedName(const QString &name);

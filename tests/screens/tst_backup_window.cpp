@@ -165,7 +165,8 @@ private slots:
         {
             FirebirdServices fb(ServiceLogin{});
             BackupMaker maker(fb);
-            QVERIFY(maker.make(o.db.path(), o.folder, QDateTime(QDate(2026, 3, 4), QTime(18, 0))).good);
+            const BackupOutcome made = maker.make(o.db.path(), o.folder, QDateTime(QDate(2026, 3, 4), QTime(18, 0)));
+            QVERIFY2(made.good, qPrintable(made.headline + u'\n' + made.details.join(u'\n')));
         }
         const QString backup = o.folder + u"/ZAVA-2026-03-04-1800.fbk"_s;
         TFBackup w(o.t.ctx, nullptr, o.ini);
