@@ -4,7 +4,7 @@
 
 class QCoreApplication;
 
-// Start-up steps of all four programs. A library of its own (Qt Core only), so the compaction
+// Start-up steps of every program. A library of its own (Qt Core only), so the compaction
 // tool takes them without linking the shell.
 namespace ProgramStart {
 

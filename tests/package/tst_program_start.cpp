@@ -1,4 +1,4 @@
-// The start-up steps of the four programs: the embedded engine's lock folder of the user's own
+// The start-up steps of the programs: the embedded engine's lock folder of the user's own
 // and Qt's own texts in Korean.
 #include "shell/ProgramStart.h"
 
