@@ -14,6 +14,8 @@
 #include "shell/FileDialogs.h"
 #include "shell/MachineInfo.h"
 #include "shell/Screen.h"
+#include "screens/backup/TFBackup.h"
+#include "screens/dashboard/BackgroundBackup.h"
 #include "shell/TFMain.h"
 #include "shell/input/DocumentScrollArea.h"
 
@@ -106,9 +108,17 @@ int main(int argc, char *argv[])
         registerMainScreens(window);
         if (!window.start())
             return 1;
+        // The start view's backup line as the office sees it before its first backup.
+        BackgroundBackup backup(ini, clock);
+        showBackupsOnStartView(window, backup);
         window.show();
         const QString tag = QString(skin).remove(QLatin1Char(' '));
         save(window, QStringLiteral("%1/main-%2.png").arg(out, tag));
+        {
+            TFBackup backups(window.context(), &window, ini);
+            backups.show();
+            save(backups, QStringLiteral("%1/backups-%2.png").arg(out, tag));
+        }
         for (const auto &[button, name] : {std::pair{"sBitBtn1", "settings"}, std::pair{"sBitBtn2", "register"}, std::pair{"sBitBtn3", "select"},
               std::pair{"sBitBtn9", "browser"}, std::pair{"sBitBtn6", "links"}, std::pair{"sBitBtn7", "about"}}) {
             auto *b = window.findChild<QPushButton *>(QString::fromLatin1(button));

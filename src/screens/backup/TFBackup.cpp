@@ -69,7 +69,11 @@ TFBackup::TFBackup(ScreenContext &ctx, QWidget *parent, const QString &iniPath)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->verticalHeader()->hide();
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough for a date with its time, "일간·주간·월간" and a size in megabytes, also while
+    // the list is still empty; the user may widen them.
+    const int em = m_list->fontMetrics().horizontalAdvance(QStringLiteral("0"));
+    for (const auto &[column, chars] : {std::pair{0, 18}, std::pair{1, 16}, std::pair{2, 14}})
+        m_list->setColumnWidth(column, chars * em);
     m_list->horizontalHeader()->setStretchLastSection(true);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &TFBackup::updateButtons);
 
