@@ -22,19 +22,7 @@ inline FirebirdServices localServices()
 
 // An office database with `rows` listings, contracts and rights transfers, none deleted, so a
 // backup has nothing to clean up in it.
-inline QString makeFilled(const QString &path, int rows)
-{
-    using namespace DboptFixture;
-    if (QString e = run(QStringLiteral("bash"), {TestDatabase::sourceDir() + QStringLiteral("/scripts/create-db"), path});
-        !e.isEmpty())
-        return e;
-    QFile fill(TestDatabase::sourceDir() + QStringLiteral("/bench/fill.sql"));
-    if (!fill.open(QIODevice::ReadOnly))
-        return QStringLiteral("no bench/fill.sql");
-    QByteArray sql = fill.readAll();
-    sql.replace("ROWS_TO_FILL", QByteArray::number(rows));
-    return isql(path, sql);
-}
+using DboptFixture::makeFilled;
 
 // The files in a folder, hidden ones too, sorted.
 inline QStringList filesIn(const QString &folder)

@@ -31,8 +31,8 @@ inline QString isql(const QString &database, const QByteArray &sql)
                sql);
 }
 
-// Creates `path` with `rows` listings and contracts, then deletes every second listing.
-inline QString makeDatabase(const QString &path, int rows)
+// A fresh office database with `rows` listings and contracts.
+inline QString makeFilled(const QString &path, int rows)
 {
     if (QString e = run(QStringLiteral("bash"), {TestDatabase::sourceDir() + QStringLiteral("/scripts/create-db"), path});
         !e.isEmpty())
@@ -42,8 +42,15 @@ inline QString makeDatabase(const QString &path, int rows)
         return QStringLiteral("no bench/fill.sql");
     QByteArray sql = fill.readAll();
     sql.replace("ROWS_TO_FILL", QByteArray::number(rows));
-    sql += "\nDELETE FROM T_CUSTOMER WHERE MOD(C_WKNO, 2) = 0;\nCOMMIT;\n";
     return isql(path, sql);
+}
+
+// The same, then every second listing deleted: space for a compaction to gain.
+inline QString makeDatabase(const QString &path, int rows)
+{
+    if (QString e = makeFilled(path, rows); !e.isEmpty())
+        return e;
+    return isql(path, "DELETE FROM T_CUSTOMER WHERE MOD(C_WKNO, 2) = 0;\nCOMMIT;\n");
 }
 
 // Damages a backup file as a full disk, a dropped network share or a bad sector leaves it:
