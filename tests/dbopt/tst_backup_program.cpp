@@ -91,6 +91,20 @@ class TestBackupProgram : public QObject
         return ini;
     }
 
+    // A settings file for the server's database, backing up into `folder`.
+    QString serverSettings(const FirebirdServer &server, const QString &folder, const QString &name)
+    {
+        const QString ini = m_dir.filePath(name);
+        QFile f(ini);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write("[DataBase Configuration]\r\nDATABASE=" + QFile::encodeName(server.databasePath())
+                + "\r\nHOSTNAME=127.0.0.1\r\nPORTSPEC=" + QByteArray::number(server.port())
+                + "\r\nUSERNAMR=SYSDBA\r\nPASSWORD=" + server.settings().password.toUtf8() + "\r\nCONFIRM=Y\r\n"
+                + "[Backup Configuration]\r\nFOLDER=" + QFile::encodeName(folder) + "\r\n");
+        return ini;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -179,14 +193,8 @@ private slots:
                            "(1, CURRENT_DATE, '아파트', '매매', '매도', '접수', '김영희')"_s));
         }
         const QString folder = m_dir.filePath(u"server-backups"_s);
-        const QString ini = m_dir.filePath(u"server.ini"_s);
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[DataBase Configuration]\r\nDATABASE=" + QFile::encodeName(server.databasePath())
-                + "\r\nHOSTNAME=127.0.0.1\r\nPORTSPEC=" + QByteArray::number(server.port())
-                + "\r\nUSERNAMR=SYSDBA\r\nPASSWORD=" + s.password.toUtf8() + "\r\nCONFIRM=Y\r\n"
-                + "[Backup Configuration]\r\nFOLDER=" + QFile::encodeName(folder) + "\r\n");
-        f.close();
+        const QString ini = serverSettings(server, folder, u"server.ini"_s);
+        QVERIFY(!ini.isEmpty());
         const Run run = backupProgram({u"--config"_s, ini});
         Connection::close(u"workstation"_s);
         QCOMPARE(run.exitCode, 0);
@@ -215,14 +223,8 @@ private slots:
         }
         Connection::close(u"filler"_s);
         const QString folder = m_dir.filePath(u"gone-backups"_s);
-        const QString ini = m_dir.filePath(u"gone.ini"_s);
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[DataBase Configuration]\r\nDATABASE=" + QFile::encodeName(server.databasePath())
-                + "\r\nHOSTNAME=127.0.0.1\r\nPORTSPEC=" + QByteArray::number(server.port())
-                + "\r\nUSERNAMR=SYSDBA\r\nPASSWORD=" + s.password.toUtf8() + "\r\nCONFIRM=Y\r\n"
-                + "[Backup Configuration]\r\nFOLDER=" + QFile::encodeName(folder) + "\r\n");
-        f.close();
+        const QString ini = serverSettings(server, folder, u"gone.ini"_s);
+        QVERIFY(!ini.isEmpty());
         QCOMPARE(backupProgram({u"--config"_s, ini}).exitCode, 0);
         const QStringList good = goodBackups(folder);
         QCOMPARE(good.size(), 1);
